@@ -1,0 +1,21 @@
+#include "shell/address_record.h"
+
+namespace ohmara {
+
+const RecordFields& AddressRecordFields() {
+  static const RecordFields fields = [] {
+    static constexpr const char* kNames[AddressRecord::kLineCount] = {
+        "preparedFor1", "preparedFor2", "preparedFor3", "project",    "comments",
+        "reportedBy",   "preparedBy1",  "preparedBy2",  "preparedBy3"};
+    RecordFields list;
+    for (int i = 0; i < AddressRecord::kLineCount; ++i) {
+      constexpr auto kLength = static_cast<std::uint16_t>(AddressRecord::kLineLength);
+      list.push_back({kNames[i], static_cast<std::uint16_t>(i * kLength), kLength, FieldType::Text,
+                      static_cast<std::uint8_t>(kLength)});
+    }
+    return list;
+  }();
+  return fields;
+}
+
+}  // namespace ohmara
