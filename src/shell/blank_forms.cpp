@@ -36,18 +36,19 @@ void WriteText(ReportSink& sink, std::string_view text) {
 struct FormPiece {
   enum class Kind { Text, Empty, Rule, NumberedBlocks, CircuitRows };
   Kind kind;
-  std::string_view text = {};                    // Text: the line; Rule: the repeated character
-  int count = 1;                                 // Empty: lines; Rule: characters
+  std::string_view text = {};  // Text: the line
+  int count = 1;  // Empty: lines; Rule: characters; NumberedBlocks: blocks; CircuitRows: circuits
+  char character = ' ';                          // Rule: the repeated character
   std::span<const std::string_view> block = {};  // NumberedBlocks: the lines of one block
 };
 
 constexpr FormPiece Text(std::string_view line) { return {FormPiece::Kind::Text, line}; }
 constexpr FormPiece Empty(int lines) { return {FormPiece::Kind::Empty, {}, lines}; }
-constexpr FormPiece Rule(std::string_view character, int width) {
-  return {FormPiece::Kind::Rule, character, width};
+constexpr FormPiece Rule(char character, int width) {
+  return {FormPiece::Kind::Rule, {}, width, character};
 }
 constexpr FormPiece NumberedBlocks(std::span<const std::string_view> block) {
-  return {FormPiece::Kind::NumberedBlocks, {}, 8, block};
+  return {FormPiece::Kind::NumberedBlocks, {}, 8, ' ', block};
 }
 constexpr FormPiece CircuitRows() { return {FormPiece::Kind::CircuitRows, {}, 40}; }
 
@@ -83,9 +84,9 @@ constexpr FormPiece kSingleRateCost[] = {
     Empty(3),
     Text("Additional Comments: ___________________________________________________"),
     Empty(2),
-    Rule("_", 72),
+    Rule('_', 72),
     Empty(2),
-    Rule("_", 72),
+    Rule('_', 72),
     Empty(7),
 };
 
@@ -116,7 +117,7 @@ constexpr FormPiece kDualRateCost[] = {
     Empty(4),
     Text("Additional Comments: ___________________________________________________"),
     Empty(2),
-    Rule("_", 72),
+    Rule('_', 72),
     Empty(6),
     // Only 65 lines: this lone line feed and the line end advance the paper twice, 66 in all.
     Text("\n"),
@@ -160,7 +161,7 @@ void WritePieces(ReportSink& sink, std::span<const FormPiece> pieces) {
         sink.EmptyLines(piece.count);
         break;
       case FormPiece::Kind::Rule:
-        sink.Line(std::string(static_cast<std::size_t>(piece.count), piece.text[0]));
+        sink.Line(std::string(static_cast<std::size_t>(piece.count), piece.character));
         break;
       case FormPiece::Kind::NumberedBlocks:
         for (int k = 1; k <= piece.count; ++k) {
