@@ -19,7 +19,7 @@ void ExpectDefaults(const CircuitDirectory& directory) {
   EXPECT_EQ(TextOf(directory.volts), "120/240");
   EXPECT_EQ(TextOf(directory.phase), "1");
   EXPECT_EQ(TextOf(directory.wire), "3");
-  EXPECT_EQ(directory.circuitCount, 40);
+  EXPECT_EQ(int{directory.circuitCount}, 40);  // a copy: the packed field is unaligned
 }
 
 TEST(CircuitDirectory, RunStartsAllCodeZero) {
