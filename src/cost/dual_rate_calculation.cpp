@@ -17,8 +17,8 @@ void ClampRow(DualRateRow& row, std::int16_t billingDays) {
   if (billingDays < row.rateBDays) row.rateBDays = billingDays;
 }
 
-void ClampRate(Currency& rate) {
-  if (rate.units > kMaxCentsPerKwhUnits) rate = {kMaxCentsPerKwhUnits};
+Currency ClampedRate(Currency rate) {
+  return rate.units > kMaxCentsPerKwhUnits ? Currency{kMaxCentsPerKwhUnits} : rate;
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ DualRateRowAmounts WorkOutDualRateRow(const DualRateRow& row, Currency rateACent
 
 void CalculateDualRate(DualRateWorksheet& sheet, DualRateRunState& state,
                        CalculationScreen* screen) {
-  ClampRate(sheet.rateACents);
-  ClampRate(sheet.rateBCents);
+  sheet.rateACents = ClampedRate(sheet.rateACents);
+  sheet.rateBCents = ClampedRate(sheet.rateBCents);
   if (sheet.billingDays > kMaxBillingDays) sheet.billingDays = kMaxBillingDays;
 
   double costA = 0;

@@ -7,6 +7,7 @@
 #include "cost/single_rate_worksheet.h"
 #include "recording_screen.h"
 #include "report/fixed_text.h"
+#include "stored_value.h"
 
 namespace ohmara {
 namespace {
@@ -18,21 +19,21 @@ TEST(CostDefaults, SingleRateFirstOpeningOnly) {
   SingleRateRunState state;
   SetCostDefaults(sheet, state);
   EXPECT_EQ(state.defaultsSet, 1);
-  EXPECT_EQ(sheet.centsPerKwh, Currency{80000});
-  EXPECT_EQ(sheet.billingDays, 31);
+  EXPECT_EQ(Stored(sheet.centsPerKwh), Currency{80000});
+  EXPECT_EQ(Stored(sheet.billingDays), 31);
   for (const SingleRateRow& row : sheet.rows) {
-    EXPECT_EQ(row.volts, 120);
-    EXPECT_EQ(row.daysOnPerMonth, 31);
+    EXPECT_EQ(Stored(row.volts), 120);
+    EXPECT_EQ(Stored(row.daysOnPerMonth), 31);
     EXPECT_EQ(TextOf(row.unitName), kNulName);  // names are not touched
-    EXPECT_EQ(row.hoursOnPerDay, 0);
+    EXPECT_EQ(Stored(row.hoursOnPerDay), 0);
   }
   EXPECT_EQ(state.rows[0].lastVolts, 0);
 
   sheet.centsPerKwh = {123000};
   sheet.rows[2].volts = 240;
   SetCostDefaults(sheet, state);
-  EXPECT_EQ(sheet.centsPerKwh, Currency{123000});
-  EXPECT_EQ(sheet.rows[2].volts, 240);
+  EXPECT_EQ(Stored(sheet.centsPerKwh), Currency{123000});
+  EXPECT_EQ(Stored(sheet.rows[2].volts), 240);
 }
 
 TEST(CostDefaults, DualRateFirstOpeningOnly) {
@@ -40,13 +41,13 @@ TEST(CostDefaults, DualRateFirstOpeningOnly) {
   DualRateRunState state;
   SetCostDefaults(sheet, state);
   EXPECT_EQ(state.defaultsSet, 1);
-  EXPECT_EQ(sheet.rateACents, Currency{80000});
-  EXPECT_EQ(sheet.rateBCents, Currency{50000});
-  EXPECT_EQ(sheet.billingDays, 31);
+  EXPECT_EQ(Stored(sheet.rateACents), Currency{80000});
+  EXPECT_EQ(Stored(sheet.rateBCents), Currency{50000});
+  EXPECT_EQ(Stored(sheet.billingDays), 31);
   for (int n = 0; n < DualRateWorksheet::kRowCount; ++n) {
-    EXPECT_EQ(sheet.rows[n].volts, 120);
-    EXPECT_EQ(sheet.rows[n].rateADays, 31);
-    EXPECT_EQ(sheet.rows[n].rateBDays, 31);
+    EXPECT_EQ(Stored(sheet.rows[n].volts), 120);
+    EXPECT_EQ(Stored(sheet.rows[n].rateADays), 31);
+    EXPECT_EQ(Stored(sheet.rows[n].rateBDays), 31);
     EXPECT_EQ(TextOf(sheet.rows[n].unitName), kNulName);
     EXPECT_EQ(state.rows[n].lastVolts, 120);
     EXPECT_EQ(state.rows[n].lastAmps, 0);
@@ -56,7 +57,7 @@ TEST(CostDefaults, DualRateFirstOpeningOnly) {
   sheet.rateBCents = {70000};
   state.rows[1].lastVolts = 240;
   SetCostDefaults(sheet, state);
-  EXPECT_EQ(sheet.rateBCents, Currency{70000});
+  EXPECT_EQ(Stored(sheet.rateBCents), Currency{70000});
   EXPECT_EQ(state.rows[1].lastVolts, 240);
 }
 
@@ -110,8 +111,12 @@ TEST(CostClear, DualRateStoresEveryDefaultAndKeepsTheMemory) {
     row.rateBDays = 10;
     row.monthCost = {11};
   }
-  sheet.totalCostA = sheet.totalCostB = sheet.totalCost = {12};
-  sheet.totalKwhA = sheet.totalKwhB = sheet.totalKwh = 13;
+  sheet.totalCostA = {12};
+  sheet.totalCostB = {12};
+  sheet.totalCost = {12};
+  sheet.totalKwhA = 13;
+  sheet.totalKwhB = 13;
+  sheet.totalKwh = 13;
   state.rows[7].lastAmps = 3;
   RecordingScreen screen;
   ClearCostWorksheet(sheet, &screen);

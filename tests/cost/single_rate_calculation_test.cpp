@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recording_screen.h"
+#include "stored_value.h"
 
 namespace ohmara {
 namespace {
@@ -31,15 +32,15 @@ TEST_F(SingleRate, WorkedExample) {
   row(2).watts = 100;
   row(2).hoursOnPerDay = 2.5;
   Calculate();
-  EXPECT_EQ(row(1).hoursOnPerMonth, 120);
-  EXPECT_EQ(row(1).kwh, 180);
-  EXPECT_EQ(row(1).cost, Currency{144000});  // $14.40
-  EXPECT_EQ(row(1).amps, 12.5);
-  EXPECT_EQ(row(2).hoursOnPerMonth, 77.5);
-  EXPECT_EQ(row(2).kwh, 7.75);
-  EXPECT_EQ(row(2).cost, Currency{6200});  // 8 x 7.75 / 100 = $0.62
-  EXPECT_EQ(sheet.totalKwh, 187.75);
-  EXPECT_EQ(sheet.totalCost, Currency{150200});
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 120);
+  EXPECT_EQ(Stored(row(1).kwh), 180);
+  EXPECT_EQ(Stored(row(1).cost), Currency{144000});  // $14.40
+  EXPECT_EQ(Stored(row(1).amps), 12.5);
+  EXPECT_EQ(Stored(row(2).hoursOnPerMonth), 77.5);
+  EXPECT_EQ(Stored(row(2).kwh), 7.75);
+  EXPECT_EQ(Stored(row(2).cost), Currency{6200});  // 8 x 7.75 / 100 = $0.62
+  EXPECT_EQ(Stored(sheet.totalKwh), 187.75);
+  EXPECT_EQ(Stored(sheet.totalCost), Currency{150200});
   EXPECT_EQ(screen.calls, Calls{"form"});
 }
 
@@ -50,21 +51,21 @@ TEST_F(SingleRate, CostRoundsOnlyWhenStored) {
   Calculate();
   const double hours = 31 * 3.3;
   const double kwh = 777 * hours / 1000;
-  EXPECT_EQ(row(1).kwh, kwh);
-  EXPECT_EQ(row(1).cost, Currency::FromDouble(8.3333 * kwh / 100));
+  EXPECT_EQ(Stored(row(1).kwh), kwh);
+  EXPECT_EQ(Stored(row(1).cost), Currency::FromDouble(8.3333 * kwh / 100));
 }
 
 TEST_F(SingleRate, AmpsGiveWattsThenWattsGiveAmps) {
   row(1).amps = 5;
   Calculate();
-  EXPECT_EQ(row(1).watts, 600);
+  EXPECT_EQ(Stored(row(1).watts), 600);
   row(1).watts = 1200;
   Calculate();
-  EXPECT_EQ(row(1).amps, 10);
-  EXPECT_EQ(row(1).watts, 1200);
+  EXPECT_EQ(Stored(row(1).amps), 10);
+  EXPECT_EQ(Stored(row(1).watts), 1200);
   Calculate();  // nothing changed: nothing is derived again
-  EXPECT_EQ(row(1).amps, 10);
-  EXPECT_EQ(row(1).watts, 1200);
+  EXPECT_EQ(Stored(row(1).amps), 10);
+  EXPECT_EQ(Stored(row(1).watts), 1200);
 }
 
 TEST_F(SingleRate, WattsToRoundHalfToEven) {
@@ -80,7 +81,7 @@ TEST_F(SingleRate, WattsToRoundHalfToEven) {
     fresh.rows[0].volts = c.volts;
     fresh.rows[0].amps = c.amps;
     CalculateSingleRate(fresh, memory, nullptr);
-    EXPECT_EQ(fresh.rows[0].watts, c.watts) << c.volts << " x " << c.amps;
+    EXPECT_EQ(Stored(fresh.rows[0].watts), c.watts) << c.volts << " x " << c.amps;
   }
 }
 
@@ -104,9 +105,9 @@ TEST_F(SingleRate, VoltageChangeRecomputesWattsOnlyAboveOneTenthAmp) {
     r.watts = 2;  // typed together with the new voltage
     r.volts = 240;
     CalculateSingleRate(fresh, memory, nullptr);
-    EXPECT_EQ(r.watts, c.wattsAfter) << c.amps;
+    EXPECT_EQ(Stored(r.watts), c.wattsAfter) << c.amps;
     if (c.wattsAfter == 2) {
-      EXPECT_EQ(r.amps, 2.0 / 240) << c.amps;  // the watts gave the amps
+      EXPECT_EQ(Stored(r.amps), 2.0 / 240) << c.amps;  // the watts gave the amps
     }
   }
 }
@@ -115,18 +116,18 @@ TEST_F(SingleRate, ZeroVoltsLeavesAmpsAlone) {
   row(1).volts = 0;
   row(1).amps = 3;
   Calculate();
-  EXPECT_EQ(row(1).watts, 0);
+  EXPECT_EQ(Stored(row(1).watts), 0);
   row(1).watts = 500;
   row(1).hoursOnPerDay = 1;
   Calculate();
-  EXPECT_EQ(row(1).amps, 3);
-  EXPECT_EQ(row(1).watts, 500);
-  EXPECT_EQ(row(1).kwh, 15.5);
+  EXPECT_EQ(Stored(row(1).amps), 3);
+  EXPECT_EQ(Stored(row(1).watts), 500);
+  EXPECT_EQ(Stored(row(1).kwh), 15.5);
   EXPECT_TRUE(std::isfinite(sheet.totalKwh));
   // The typed watts are remembered, so the next calculation leaves the row as it is.
   Calculate();
-  EXPECT_EQ(row(1).amps, 3);
-  EXPECT_EQ(row(1).watts, 500);
+  EXPECT_EQ(Stored(row(1).amps), 3);
+  EXPECT_EQ(Stored(row(1).watts), 500);
 }
 
 TEST_F(SingleRate, Limits) {
@@ -138,14 +139,14 @@ TEST_F(SingleRate, Limits) {
   row(2).hoursOnPerDay = 30;
   row(3).daysOnPerMonth = 61;
   Calculate();
-  EXPECT_EQ(sheet.centsPerKwh, Currency{500000});
-  EXPECT_EQ(sheet.billingDays, 60);
-  EXPECT_EQ(row(1).volts, 240);
-  EXPECT_EQ(row(1).amps, 200);
-  EXPECT_EQ(row(1).watts, 48000);
-  EXPECT_EQ(row(2).watts, 48000);
-  EXPECT_EQ(row(2).hoursOnPerDay, 24);
-  EXPECT_EQ(row(3).daysOnPerMonth, 60);
+  EXPECT_EQ(Stored(sheet.centsPerKwh), Currency{500000});
+  EXPECT_EQ(Stored(sheet.billingDays), 60);
+  EXPECT_EQ(Stored(row(1).volts), 240);
+  EXPECT_EQ(Stored(row(1).amps), 200);
+  EXPECT_EQ(Stored(row(1).watts), 48000);
+  EXPECT_EQ(Stored(row(2).watts), 48000);
+  EXPECT_EQ(Stored(row(2).hoursOnPerDay), 24);
+  EXPECT_EQ(Stored(row(3).daysOnPerMonth), 60);
 
   struct Case {
     std::int16_t billingDays, daysOnPerMonth, billingAfter, daysAfter;
@@ -154,8 +155,9 @@ TEST_F(SingleRate, Limits) {
     sheet.billingDays = c.billingDays;
     row(4).daysOnPerMonth = c.daysOnPerMonth;
     Calculate();
-    EXPECT_EQ(sheet.billingDays, c.billingAfter) << c.billingDays;
-    EXPECT_EQ(row(4).daysOnPerMonth, c.daysAfter) << c.billingDays << " " << c.daysOnPerMonth;
+    EXPECT_EQ(Stored(sheet.billingDays), c.billingAfter) << c.billingDays;
+    EXPECT_EQ(Stored(row(4).daysOnPerMonth), c.daysAfter)
+        << c.billingDays << " " << c.daysOnPerMonth;
   }
 }
 
@@ -163,12 +165,12 @@ TEST_F(SingleRate, HoursPerMonthGivesHoursPerDay) {
   row(1).daysOnPerMonth = 25;
   row(1).hoursOnPerMonth = 100;
   Calculate();
-  EXPECT_EQ(row(1).hoursOnPerDay, 4);
-  EXPECT_EQ(row(1).hoursOnPerMonth, 100);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 4);
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 100);
   row(1).daysOnPerMonth = 20;  // a changed day count keeps the hours per day
   Calculate();
-  EXPECT_EQ(row(1).hoursOnPerDay, 4);
-  EXPECT_EQ(row(1).hoursOnPerMonth, 80);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 4);
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 80);
 }
 
 TEST_F(SingleRate, TooManyHoursPerMonthShowsHelpAndPutsBackTheDayHours) {
@@ -180,19 +182,19 @@ TEST_F(SingleRate, TooManyHoursPerMonthShowsHelpAndPutsBackTheDayHours) {
   screen.calls.clear();
   row(1).hoursOnPerMonth = 800;
   Calculate();
-  EXPECT_EQ(row(1).hoursOnPerMonth, 120);
-  EXPECT_EQ(row(1).hoursOnPerDay, 4);
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 120);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 4);
   EXPECT_EQ(screen.calls, (Calls{"help 13", "field 9", "form"}));
 
   screen.calls.clear();
   row(2).hoursOnPerMonth = 800;  // other rows wait for the redraw of the whole form
   Calculate();
-  EXPECT_EQ(row(2).hoursOnPerMonth, 120);
+  EXPECT_EQ(Stored(row(2).hoursOnPerMonth), 120);
   EXPECT_EQ(screen.calls, (Calls{"help 13", "form"}));
 
   row(1).hoursOnPerMonth = 720;  // exactly 24 a day is allowed
   CalculateSingleRate(sheet, state, nullptr);
-  EXPECT_EQ(row(1).hoursOnPerDay, 24);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 24);
 }
 
 TEST_F(SingleRate, HoursPerMonthWithoutDaysTakesTheBillingDays) {
@@ -200,15 +202,15 @@ TEST_F(SingleRate, HoursPerMonthWithoutDaysTakesTheBillingDays) {
   row(1).hoursOnPerMonth = 1000;
   Calculate();
   EXPECT_EQ(screen.calls, Calls{"form"});
-  EXPECT_EQ(row(1).daysOnPerMonth, 31);
-  EXPECT_EQ(row(1).hoursOnPerDay, 1000.0 / 31);  // above 24 until the next calculation
-  EXPECT_EQ(row(1).hoursOnPerMonth, 31 * (1000.0 / 31));
+  EXPECT_EQ(Stored(row(1).daysOnPerMonth), 31);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 1000.0 / 31);  // above 24 until the next calculation
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 31 * (1000.0 / 31));
 
   screen.calls.clear();
   Calculate();
   EXPECT_EQ(screen.calls, (Calls{"help 13", "field 9", "form"}));
-  EXPECT_EQ(row(1).hoursOnPerDay, 24);
-  EXPECT_EQ(row(1).hoursOnPerMonth, 744);
+  EXPECT_EQ(Stored(row(1).hoursOnPerDay), 24);
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 744);
 }
 
 TEST_F(SingleRate, RunsWithoutAScreen) {
@@ -217,7 +219,7 @@ TEST_F(SingleRate, RunsWithoutAScreen) {
   CalculateSingleRate(sheet, state, nullptr);
   row(1).hoursOnPerMonth = 800;
   CalculateSingleRate(sheet, state, nullptr);
-  EXPECT_EQ(row(1).hoursOnPerMonth, 120);
+  EXPECT_EQ(Stored(row(1).hoursOnPerMonth), 120);
 }
 
 // The lowest values each input width lets a user type, in every row, twice over: nothing may
@@ -233,12 +235,13 @@ TEST_F(SingleRate, ExtremeTypedValuesStayInRange) {
     r.hoursOnPerMonth = -99999;
   }
   Calculate();
-  EXPECT_EQ(row(8).watts, 9899901);  // derived watts are not limited until the next calculation
+  EXPECT_EQ(Stored(row(8).watts),
+            9899901);  // derived watts are not limited until the next calculation
   EXPECT_TRUE(std::isfinite(sheet.totalKwh));
-  EXPECT_GT(sheet.totalCost.units, 0);
+  EXPECT_GT(Stored(sheet.totalCost.units), 0);
   Calculate();
-  EXPECT_EQ(row(8).watts, 48000);
-  EXPECT_EQ(row(8).amps, 48000.0 / -99);
+  EXPECT_EQ(Stored(row(8).watts), 48000);
+  EXPECT_EQ(Stored(row(8).amps), 48000.0 / -99);
 }
 
 }  // namespace
