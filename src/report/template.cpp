@@ -99,12 +99,16 @@ std::size_t ScanNumeric(std::string_view t, std::size_t i, bool plus, Field& f) 
 std::size_t NextField(std::string& out, std::string_view t, std::size_t pos, Field& f) {
   const std::size_t size = t.size();
   std::size_t run = pos;  // start of the literal text not yet copied
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(t.data());
   while (pos < size) {
-    const char c = t[pos];
-    if (!kSpecial[static_cast<unsigned char>(c)]) {
-      ++pos;
-      continue;
+    // Literal text is most of a template: skip it four characters at a time.
+    while (pos + 4 <= size && !(kSpecial[bytes[pos]] | kSpecial[bytes[pos + 1]] |
+                                kSpecial[bytes[pos + 2]] | kSpecial[bytes[pos + 3]])) {
+      pos += 4;
     }
+    while (pos < size && !kSpecial[bytes[pos]]) ++pos;
+    if (pos == size) break;
+    const char c = t[pos];
     std::size_t fieldStart = pos;
     std::size_t after = kEnd;
     if (c == '!') {
