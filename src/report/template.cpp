@@ -33,9 +33,9 @@ struct Field {
 };
 
 // Characters that may start a field (or "_" and "\"), so the literal scan can skip the rest.
-constexpr std::array<bool, 256> kSpecial = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("!#&+._\\$*")) table[c] = true;
+constexpr std::array<unsigned char, 256> kSpecial = [] {
+  std::array<unsigned char, 256> table{};
+  for (unsigned char c : std::string_view("!#&+._\\$*")) table[c] = 1;
   return table;
 }();
 
