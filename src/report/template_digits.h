@@ -1,6 +1,6 @@
 #pragma once
 
-// The decimal digits of a number as the template language sees them (Part 5.1, numeric fields
+// The decimal digits of a number as the template language sees them (numeric fields,
 // step 1 and 2): integers and currency exactly, 8-byte floating values to 16 significant digits
 // rounded to nearest, 4-byte values widened to 8 bytes first; rounding half away from zero on
 // those digits. Internal to the formatter; inline because every report value passes here.
