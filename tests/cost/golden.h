@@ -24,6 +24,8 @@ inline void ExpectMatchesGolden(const std::string& actual, const std::string& na
   std::string lineA, lineG;
   int line = 1;
   while (std::getline(a, lineA) && std::getline(g, lineG) && lineA == lineG) ++line;
+  for (std::string* text : {&lineA, &lineG})
+    if (!text->empty() && text->back() == '\r') text->pop_back();
   ADD_FAILURE() << name << " differs from its golden file at line " << line << "\n  actual: ["
                 << lineA << "]\n  golden: [" << lineG << "]\n  whole report: " << actualPath;
 }
