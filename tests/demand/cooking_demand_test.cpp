@@ -46,10 +46,10 @@ TEST(CookingDemand, WorkedExamples) {
     const DemandWorksheet w = CookWith(c.in);
     const std::string at =
         std::to_string(c.in.u1) + "," + std::to_string(c.in.u2) + "," + std::to_string(c.in.u3);
-    EXPECT_EQ(w.cookingUnitWatts[0], c.stored.u1) << at;
-    EXPECT_EQ(w.cookingUnitWatts[1], c.stored.u2) << at;
-    EXPECT_EQ(w.cookingUnitWatts[2], c.stored.u3) << at;
-    EXPECT_EQ(w.cookingDemand, c.demand) << at;
+    EXPECT_EQ(+w.cookingUnitWatts[0], c.stored.u1) << at;
+    EXPECT_EQ(+w.cookingUnitWatts[1], c.stored.u2) << at;
+    EXPECT_EQ(+w.cookingUnitWatts[2], c.stored.u3) << at;
+    EXPECT_EQ(+w.cookingDemand, c.demand) << at;
   }
 }
 
@@ -143,10 +143,10 @@ TEST(CookingDemand, FollowsEveryRuleOfTheTable) {
           const double s = key == "CCC" ? f55 : f65;
           const double expected = std::nearbyint(rule.formula(u[0], u[1], u[2], f, f80, s));
           const DemandWorksheet w = CookWith({a, b, c});
-          EXPECT_EQ(w.cookingDemand, expected) << key << " " << a << "," << b << "," << c;
-          EXPECT_EQ(w.cookingUnitWatts[0], u[0]) << key;
-          EXPECT_EQ(w.cookingUnitWatts[1], u[1]) << key;
-          EXPECT_EQ(w.cookingUnitWatts[2], u[2]) << key;
+          EXPECT_EQ(+w.cookingDemand, expected) << key << " " << a << "," << b << "," << c;
+          EXPECT_EQ(+w.cookingUnitWatts[0], u[0]) << key;
+          EXPECT_EQ(+w.cookingUnitWatts[1], u[1]) << key;
+          EXPECT_EQ(+w.cookingUnitWatts[2], u[2]) << key;
         }
       }
     }

@@ -5,6 +5,9 @@
 
 namespace ohmara::test {
 
+// The record is packed: the tests compare copies of its fields (+w.field), because a gtest
+// assertion would bind a reference to a possibly misaligned field.
+
 // The worksheet as the first opening of a run leaves it: all zero, motors at 120 V.
 inline DemandWorksheet OpenedWorksheet() {
   DemandRunState state;

@@ -23,11 +23,11 @@ TEST(DemandWorksheet, FirstOpeningSetsVoltsOnce) {
   DemandRunState state;
   SetDemandDefaults(state);
   EXPECT_TRUE(state.voltsInitialised);
-  for (const DemandMotor& motor : state.worksheet.motors) EXPECT_EQ(motor.motorVolts, 120);
+  for (const DemandMotor& motor : state.worksheet.motors) EXPECT_EQ(+motor.motorVolts, 120);
 
   state.worksheet.motors[3].motorVolts = 208;
   SetDemandDefaults(state);  // leaving and coming back
-  EXPECT_EQ(state.worksheet.motors[3].motorVolts, 208);
+  EXPECT_EQ(+state.worksheet.motors[3].motorVolts, 208);
 }
 
 TEST(DemandWorksheet, ClearEmptiesInputsAndGeneralResultsOnly) {
@@ -56,8 +56,8 @@ TEST(DemandWorksheet, ClearEmptiesInputsAndGeneralResultsOnly) {
   std::memcpy(reinterpret_cast<char*>(&expected) + kept,
               reinterpret_cast<const char*>(&before) + kept, sizeof(DemandWorksheet) - kept);
   EXPECT_EQ(std::memcmp(&w, &expected, sizeof w), 0);
-  EXPECT_EQ(w.motorTotal, 864 + 1440);
-  EXPECT_EQ(w.optionalHeatCool, 5000);  // 4000 after the four-unit factor, below the cooling
+  EXPECT_EQ(+w.motorTotal, 864 + 1440);
+  EXPECT_EQ(+w.optionalHeatCool, 5000);  // 4000 after the four-unit factor, below the cooling
 }
 
 TEST(DemandWorksheetFields, CoverTheRecordWithoutGapsOrOverlaps) {

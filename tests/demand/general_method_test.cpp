@@ -33,13 +33,13 @@ TEST(GeneralMethod, LightingSteps) {
     w.smallApplianceCircuits = c.smallAppliance;
     w.laundryCircuits = c.laundry;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.squareFootVa, 3 * c.squareFeet);
-    EXPECT_EQ(w.smallApplianceVa, 1500 * c.smallAppliance);
-    EXPECT_EQ(w.laundryVa, 1500 * c.laundry);
-    EXPECT_EQ(w.lightingFirst, c.first) << c.squareFeet;
-    EXPECT_EQ(w.lightingNext, c.next) << c.squareFeet;
-    EXPECT_EQ(w.lightingRemainder, c.remainder) << c.squareFeet;
-    EXPECT_EQ(w.netLighting, c.net) << c.squareFeet;
+    EXPECT_EQ(+w.squareFootVa, 3 * c.squareFeet);
+    EXPECT_EQ(+w.smallApplianceVa, 1500 * c.smallAppliance);
+    EXPECT_EQ(+w.laundryVa, 1500 * c.laundry);
+    EXPECT_EQ(+w.lightingFirst, c.first) << c.squareFeet;
+    EXPECT_EQ(+w.lightingNext, c.next) << c.squareFeet;
+    EXPECT_EQ(+w.lightingRemainder, c.remainder) << c.squareFeet;
+    EXPECT_EQ(+w.netLighting, c.net) << c.squareFeet;
   }
 }
 
@@ -54,8 +54,8 @@ TEST(GeneralMethod, DryerDemandKeepsTheRating) {
     CalculateDemand(w, nullptr);
     w.dryerWatts = c.watts;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.dryerDemand, c.demand) << c.watts;
-    EXPECT_EQ(w.dryerWatts, c.watts);
+    EXPECT_EQ(+w.dryerDemand, c.demand) << c.watts;
+    EXPECT_EQ(+w.dryerWatts, c.watts);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(GeneralMethod, LargerOfHeatingAndCooling) {
     w.heatingWatts = c.heating;
     w.coolingWatts = c.cooling;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.largerHeatCool, c.larger);
+    EXPECT_EQ(+w.largerHeatCool, c.larger);
   }
 }
 
@@ -90,10 +90,10 @@ TEST(GeneralMethod, MotorLimitsAndWatts) {
     w.motors[4].motorVolts = c.volts;
     w.motors[4].motorAmps = c.amps;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.motors[4].motorVolts, c.storedVolts) << c.volts << " V " << c.amps << " A";
-    EXPECT_EQ(w.motors[4].motorAmps, c.storedAmps) << c.volts << " V " << c.amps << " A";
-    EXPECT_EQ(w.motorWatts[4], c.watts) << c.volts << " V " << c.amps << " A";
-    EXPECT_EQ(w.motorTotal, c.watts);
+    EXPECT_EQ(+w.motors[4].motorVolts, c.storedVolts) << c.volts << " V " << c.amps << " A";
+    EXPECT_EQ(+w.motors[4].motorAmps, c.storedAmps) << c.volts << " V " << c.amps << " A";
+    EXPECT_EQ(+w.motorWatts[4], c.watts) << c.volts << " V " << c.amps << " A";
+    EXPECT_EQ(+w.motorTotal, c.watts);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(GeneralMethod, LargestMotorIncludesTheCoolingLoad) {
     w.motors[9].motorVolts = 120;
     w.coolingWatts = c.cooling;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.largestMotorDemand, c.largestDemand) << c.amps << " " << c.cooling;
+    EXPECT_EQ(+w.largestMotorDemand, c.largestDemand) << c.amps << " " << c.cooling;
   }
 }
 
@@ -130,8 +130,8 @@ TEST(GeneralMethod, FourOrMoreFixedItemsCountAt75Percent) {
     for (int i = 0; i < c.motors; ++i) w.motors[i].motorAmps = 10.0f;
     for (int i = 0; i < 4; ++i) w.appliances[i + 6].applianceWatts = c.appliance[i];
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.fixedApplianceDemand, c.demand) << c.motors << " " << c.appliance[0];
-    EXPECT_LE(w.appliances[6].applianceWatts, 50000);
+    EXPECT_EQ(+w.fixedApplianceDemand, c.demand) << c.motors << " " << c.appliance[0];
+    EXPECT_LE(+w.appliances[6].applianceWatts, 50000);
   }
 }
 
@@ -158,10 +158,10 @@ TEST(GeneralMethod, UserLoads) {
     w.userLoads[2].userLoadWatts = 100;
     w.userLoads[2].userLoadPercent = 10;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.userLoads[1].userLoadWatts, c.storedWatts) << c.watts << " " << c.percent;
-    EXPECT_EQ(w.userLoads[1].userLoadPercent, c.storedPercent) << c.watts << " " << c.percent;
-    EXPECT_EQ(w.userLoadDemand[1], c.demand) << c.watts << " " << c.percent;
-    EXPECT_EQ(w.userLoadTotal, c.demand + 10);
+    EXPECT_EQ(+w.userLoads[1].userLoadWatts, c.storedWatts) << c.watts << " " << c.percent;
+    EXPECT_EQ(+w.userLoads[1].userLoadPercent, c.storedPercent) << c.watts << " " << c.percent;
+    EXPECT_EQ(+w.userLoadDemand[1], c.demand) << c.watts << " " << c.percent;
+    EXPECT_EQ(+w.userLoadTotal, c.demand + 10);
   }
 }
 
@@ -174,31 +174,31 @@ TEST(GeneralMethod, AmpsRoundHalfToEven) {
     DemandWorksheet w = test::OpenedWorksheet();
     w.heatingWatts = c.watts;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.generalDemandWatts, c.watts);
-    EXPECT_EQ(w.generalAmps, c.amps) << c.watts;
-    EXPECT_EQ(w.demandKw, c.kw) << c.watts;
+    EXPECT_EQ(+w.generalDemandWatts, c.watts);
+    EXPECT_EQ(+w.generalAmps, c.amps) << c.watts;
+    EXPECT_EQ(+w.demandKw, c.kw) << c.watts;
   }
 }
 
 TEST(GeneralMethod, CompleteWorksheet) {
   DemandWorksheet w = test::CompleteWorksheet();
   CalculateDemand(w, nullptr);
-  EXPECT_EQ(w.squareFootVa, 6000);
-  EXPECT_EQ(w.lightingNext, 2625);
-  EXPECT_EQ(w.netLighting, 5625);
-  EXPECT_EQ(w.cookingDemand, 8000);
-  EXPECT_EQ(w.dryerDemand, 5000);
-  EXPECT_EQ(w.largerHeatCool, 10000);
-  EXPECT_EQ(w.motorWatts[0], 864);
-  EXPECT_EQ(w.motorWatts[1], 720);
-  EXPECT_EQ(w.motorTotal, 1584);
-  EXPECT_EQ(w.applianceTotal, 5700);
-  EXPECT_EQ(w.fixedApplianceDemand, 5463);
-  EXPECT_EQ(w.largestMotorDemand, 1250);
-  EXPECT_EQ(w.userLoadTotal, 3000);
-  EXPECT_EQ(w.generalDemandWatts, 38338);
-  EXPECT_EQ(w.demandKw, 38.338f);
-  EXPECT_EQ(w.generalAmps, 160);
+  EXPECT_EQ(+w.squareFootVa, 6000);
+  EXPECT_EQ(+w.lightingNext, 2625);
+  EXPECT_EQ(+w.netLighting, 5625);
+  EXPECT_EQ(+w.cookingDemand, 8000);
+  EXPECT_EQ(+w.dryerDemand, 5000);
+  EXPECT_EQ(+w.largerHeatCool, 10000);
+  EXPECT_EQ(+w.motorWatts[0], 864);
+  EXPECT_EQ(+w.motorWatts[1], 720);
+  EXPECT_EQ(+w.motorTotal, 1584);
+  EXPECT_EQ(+w.applianceTotal, 5700);
+  EXPECT_EQ(+w.fixedApplianceDemand, 5463);
+  EXPECT_EQ(+w.largestMotorDemand, 1250);
+  EXPECT_EQ(+w.userLoadTotal, 3000);
+  EXPECT_EQ(+w.generalDemandWatts, 38338);
+  EXPECT_EQ(+w.demandKw, 38.338f);
+  EXPECT_EQ(+w.generalAmps, 160);
 }
 
 TEST(GeneralMethod, NamesLoseLeadingBlanksAndEmptyOnesBecomeBlank) {

@@ -15,8 +15,8 @@ TEST(OptionalMethod, CalculatedOtherLoad) {
     DemandWorksheet w = test::OpenedWorksheet();
     w.appliances[0].applianceWatts = c.otherLoad;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.otherLoad, c.otherLoad);
-    EXPECT_EQ(w.calculatedOtherLoad, c.calculated) << c.otherLoad;
+    EXPECT_EQ(+w.otherLoad, c.otherLoad);
+    EXPECT_EQ(+w.calculatedOtherLoad, c.calculated) << c.otherLoad;
   }
 }
 
@@ -38,7 +38,7 @@ TEST(OptionalMethod, HeatingFactorThenCoolingComparedAgain) {
     w.electricHeat = c.electric;
     w.fourOrMoreUnits = c.fourOrMore;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.optionalHeatCool, c.heatCool)
+    EXPECT_EQ(+w.optionalHeatCool, c.heatCool)
         << c.heating << " " << c.cooling << " " << c.electric << " " << c.fourOrMore;
   }
 }
@@ -52,7 +52,7 @@ TEST(OptionalMethod, OtherLoadTakesRatingsAsTheGeneralMethodLeftThem) {
     w.cookingUnitWatts[1] = c.cooking;
     w.dryerWatts = c.dryer;
     CalculateDemand(w, nullptr);
-    EXPECT_EQ(w.otherLoad, c.otherLoad) << c.cooking << " " << c.dryer;
+    EXPECT_EQ(+w.otherLoad, c.otherLoad) << c.cooking << " " << c.dryer;
   }
 }
 
@@ -60,18 +60,18 @@ TEST(OptionalMethod, AmpsAreNotRounded) {
   DemandWorksheet w = test::OpenedWorksheet();
   w.heatingWatts = 24120;
   CalculateDemand(w, nullptr);
-  EXPECT_EQ(w.optionalTotal, 24120);
-  EXPECT_EQ(w.optionalAmps, 100.5);
-  EXPECT_EQ(w.generalAmps, 100);
+  EXPECT_EQ(+w.optionalTotal, 24120);
+  EXPECT_EQ(+w.optionalAmps, 100.5);
+  EXPECT_EQ(+w.generalAmps, 100);
 }
 
 TEST(OptionalMethod, CompleteWorksheet) {
   DemandWorksheet w = test::CompleteWorksheet();
   CalculateDemand(w, nullptr);
-  EXPECT_EQ(w.otherLoad, 37784);
-  EXPECT_EQ(w.calculatedOtherLoad, 21114);
-  EXPECT_EQ(w.optionalHeatCool, 6500);
-  EXPECT_EQ(w.optionalTotal, 27614);
+  EXPECT_EQ(+w.otherLoad, 37784);
+  EXPECT_EQ(+w.calculatedOtherLoad, 21114);
+  EXPECT_EQ(+w.optionalHeatCool, 6500);
+  EXPECT_EQ(+w.optionalTotal, 27614);
   EXPECT_DOUBLE_EQ(w.optionalAmps, 27614 / 240.0);
 }
 
