@@ -34,7 +34,8 @@ void WriteHeading(ReportPage& out, const DemandReportVariant& v, std::string_vie
   out.Line(title);
   out.Line(rule);
   if (v.printer) out.Line(demand::kBeforePrinterDate);
-  out.Line(" " + std::string(date));
+  out.Write(" ");  // the date starts in column 2
+  out.Line(date);
   if (emptyLineAfterDate) out.Empty();
   std::string line(demand::kPreparedFor);
   demand::PadToColumn(line, demand::kPreparedByColumn);

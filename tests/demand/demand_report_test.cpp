@@ -184,7 +184,7 @@ TEST(DemandReport, AppliancesTwoToALine) {
   for (const Case& c : cases) {
     DemandWorksheet w = test::OpenedWorksheet();
     for (int n : c.present) {
-      StoreText(w.appliances[n - 1].applianceName, "A" + std::to_string(n));
+      StoreText(w.appliances[n - 1].applianceName, std::string("A").append(std::to_string(n)));
       w.appliances[n - 1].applianceWatts = 1000 + n;
     }
     CalculateDemand(w, nullptr);
