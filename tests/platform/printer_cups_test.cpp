@@ -76,9 +76,10 @@ class CupsSchedulerTest : public ::testing::Test {
                         fs::perms::others_exec | fs::perms::others_read);
     fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
-    test::WriteAll(root_ / "cupsd.conf", "Listen " + socket_ +
-                                             "\nLogLevel warn\n<Location />\nOrder allow,deny\n"
-                                             "Allow all\n</Location>\n");
+    test::WriteAll(root_ / "cupsd.conf",
+                   "Listen " + socket_ +
+                       "\nLogLevel warn\nDirtyCleanInterval 0\n<Location />\nOrder allow,deny\n"
+                       "Allow all\n</Location>\n");
     test::WriteAll(root_ / "cups-files.conf",
                    "ServerRoot " + root_.path().string() + "\nServerBin " + (root_ / "bin") +
                        "\nRequestRoot " + (root_ / "spool") + "\nCacheDir " + (root_ / "cache") +
@@ -158,6 +159,12 @@ TEST_F(CupsSchedulerTest, JobArrivesWithItsPages) {
   EXPECT_NE(pages[0].find("LINE 66"), std::string::npos);
   EXPECT_NE(pages[1].find("LINE 67"), std::string::npos);
   EXPECT_NE(pages[1].find("LINE 132"), std::string::npos);
+  // The job went with fit-to-page: the scheduler keeps the job's attributes in its spool.
+  EXPECT_TRUE(test::WaitFor(
+      [&] {
+        return test::ReadAll(root_ / "spool/c00001").find("fit-to-page") != std::string::npos;
+      },
+      10s));
 }
 
 TEST_F(CupsSchedulerTest, QueueThatCannotPrintIsNotReady) {
