@@ -34,7 +34,7 @@ void WriteText(ReportSink& sink, std::string_view text) {
 
 // A form built from computed lines is kept as a table of these pieces.
 struct FormPiece {
-  enum class Kind { Text, Empty, Rule, NumberedBlocks, CircuitRows };
+  enum class Kind { Text, Empty, Rule, NumberedBlocks, CircuitRows, LineFeed };
   Kind kind;
   std::string_view text = {};  // Text: the line
   int count = 1;  // Empty: lines; Rule: characters; NumberedBlocks: blocks; CircuitRows: circuits
@@ -51,6 +51,7 @@ constexpr FormPiece NumberedBlocks(std::span<const std::string_view> block) {
   return {FormPiece::Kind::NumberedBlocks, {}, 8, ' ', block};
 }
 constexpr FormPiece CircuitRows() { return {FormPiece::Kind::CircuitRows, {}, 40}; }
+constexpr FormPiece LineFeed() { return {FormPiece::Kind::LineFeed}; }
 
 constexpr std::string_view kNameLine =
     " Name:_____________________  Volts:______  Amps:______  Watts:________";
@@ -120,7 +121,7 @@ constexpr FormPiece kDualRateCost[] = {
     Rule('_', 72),
     Empty(6),
     // Only 65 lines: this lone line feed and the line end advance the paper twice, 66 in all.
-    Text("\n"),
+    LineFeed(),
 };
 
 constexpr FormPiece kBlankCircuitDirectory[] = {
@@ -180,6 +181,10 @@ void WritePieces(ReportSink& sink, std::span<const FormPiece> pieces) {
           sink.Line(row + right);
           sink.Line(std::string(64, '-'));
         }
+        break;
+      case FormPiece::Kind::LineFeed:
+        sink.LineFeed();
+        sink.EndLine();
         break;
     }
   }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/golden_file.h"
+#include "../shell/golden_printer_job.h"
+#include "platform/printer_pages.h"
 #include "report/fixed_text.h"
 
 namespace ohmara {
@@ -39,7 +40,11 @@ TEST(PrintCircuitDirectory, FirstVisitPrintsTwentyEmptyRows) {
   CircuitDirectory directory = FirstVisit();
   const AddressRecord noConfig{};
   const std::string job = Print(directory, noConfig);
-  ExpectMatchesGolden(job, "circuits/first-visit.prn");
+  ExpectPrinterJobMatchesGolden(job, "circuits/first-visit.prn");
+  // One whole page: a second schedule printed after it starts at the top of the next.
+  const std::vector<PrintedPage> pages = LayOutPages(job + job);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], pages[1]);
   const std::vector<std::string> lines = Lines(job);
   ASSERT_EQ(lines.size(), 66u);
   EXPECT_EQ(lines[17], "  1." + std::string(20, ' ') + "2." + std::string(18, ' '));
@@ -67,7 +72,7 @@ TEST(PrintCircuitDirectory, FilledSchedule) {
   StoreText(directory.circuitDescription[22], "Porch lights");
   StoreText(directory.circuitDescription[23], "Sump pump");
   StoreText(directory.circuitDescription[24], "Not printed");
-  ExpectMatchesGolden(Print(directory, address), "circuits/filled.prn");
+  ExpectPrinterJobMatchesGolden(Print(directory, address), "circuits/filled.prn");
 }
 
 // The rows come in groups; a count inside a group prints the whole group, and the first row

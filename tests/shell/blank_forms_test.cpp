@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <vector>
 
-#include "golden_file.h"
+#include "golden_printer_job.h"
+#include "platform/printer_pages.h"
 
 namespace ohmara {
 namespace {
@@ -27,17 +28,19 @@ constexpr FormCase kForms[] = {
 TEST(BlankForms, PrintAsStored) {
   for (const FormCase& c : kForms) {
     SCOPED_TRACE(c.golden);
-    ExpectMatchesGolden(BlankFormPrinterJob(c.form), c.golden);
+    ExpectPrinterJobMatchesGolden(BlankFormPrinterJob(c.form), c.golden);
   }
 }
 
-// Every form advances the paper exactly one 66-line page, so the next job starts on a new page;
-// no form feed, and every line ends with CR LF.
+// Every form fills exactly one 66-line page, so the next print starts on a new page: two jobs
+// in a row lay out as two equal pages. Lines end with CR LF and no form feed is sent.
 TEST(BlankForms, FillExactlyOnePage) {
   for (const FormCase& c : kForms) {
     SCOPED_TRACE(c.golden);
     const std::string job = BlankFormPrinterJob(c.form);
-    EXPECT_EQ(std::count(job.begin(), job.end(), '\n'), 66);
+    const std::vector<PrintedPage> pages = LayOutPages(job + job);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], pages[1]);
     EXPECT_EQ(job.find('\f'), std::string::npos);
     EXPECT_TRUE(job.ends_with("\r\n"));
     // The dual-rate form's last line is a lone line feed: 65 printed lines, 66 advances.

@@ -11,7 +11,8 @@ namespace ohmara {
 
 // Compares output with a stored golden file byte for byte. With OHMARA_UPDATE_GOLDEN set the
 // file is written instead, to be checked by hand before it is kept.
-inline void ExpectMatchesGolden(const std::string& output, const std::string& relativePath) {
+inline void ExpectPrinterJobMatchesGolden(const std::string& output,
+                                          const std::string& relativePath) {
   const std::string path = std::string(OHMARA_TEST_DATA) + "/" + relativePath;
   if (std::getenv("OHMARA_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary) << output;
