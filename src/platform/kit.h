@@ -141,7 +141,7 @@ int PopUpCalculator(int row, int column, int colour, int displayColour, double& 
 // Stored screens and help pages.
 void ShowHelpScreen(int screen, const HelpFileRecord& record);
 void RunHelpViewer();
-int LoadStatus();
+int LastLoadStatus();
 int HelpContext();
 void SetHelpContext(int screen);
 

@@ -33,7 +33,8 @@ struct KitWindow {
   int options = 0;
   std::string title;
   int titlePosition = 0;
-  bool helpPage = false;  // a help page marked for the viewer
+  bool helpPage = false;     // a help page marked for the viewer
+  bool footerShown = false;  // the viewer's footer is drawn over its bottom rows
 
   int imageRows = 0, imageColumns = 0;
   std::vector<Cell> image;

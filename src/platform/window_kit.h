@@ -4,6 +4,7 @@
 // modal tools. The application calls the free functions of kit.h, which act on the current kit;
 // tests make a kit on a headless backend current for one test with CurrentKit.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -18,6 +19,11 @@
 namespace ohmara {
 
 struct StoredScreen;
+
+struct DialogButton {
+  std::string_view text;
+  char hot = 0;
+};
 
 // What the menu bar and the form manager plug into: GetEvent offers every key and mouse report
 // first to the menu bar's client, then (after hot keys) to the active form's client.
@@ -130,8 +136,9 @@ class WindowKit {
   int MouseZoneKeyAt(int row, int column) const;
 
   // Dialogs and tools.
+  // Buttons with empty texts are not shown; an empty first one gives a lone "OK".
   int ShowDialog(int row, int column, int boxColour, int buttonColour, std::string_view prompt,
-                 const std::vector<std::pair<std::string, char>>& buttons);
+                 const std::array<DialogButton, 3>& buttons);
   int EditLine(int row, int column, int colour, std::string& text, bool started);
   int PopUpCalculator(int row, int column, int colour, int displayColour, double& value);
 
@@ -169,9 +176,12 @@ class WindowKit {
   void RemoveFromStack(int handle);
   void WriteIntoCurrent(std::string_view text);
   void LineEnd(KitWindow& window);
+  void ScreenLineEnd();
   void UpdateClock();
   int DispatchInput(const InputEvent& input);
-  int MouseEventCode(const InputEvent& input);
+  int MouseEventCode(const InputEvent& input, int& zoneKey);
+  void Track(const InputEvent& input);
+  std::optional<InputEvent> ReadInput(std::optional<std::int64_t> deadlineMs);
   void Sleep(int milliseconds);
 
   Backend& backend_;
@@ -182,6 +192,9 @@ class WindowKit {
   std::vector<int> shownOrder_;     // shown windows, bottom first
   int current_ = 0;
   ScreenCells screen_{};
+
+  int screenCursorRow_ = 1, screenCursorColumn_ = 1;  // text output with no window open
+  int screenTextColour_ = 7;
 
   int cursorRow_ = 1, cursorColumn_ = 1;
   bool cursorVisible_ = false;
@@ -199,6 +212,7 @@ class WindowKit {
 
   bool clockOn_ = false;
   int clockWindow_ = 0, clockRow_ = 1, clockColumn_ = 71, clockColour_ = 23;
+  std::string lastClockText_;
 
   bool mousePresent_ = false;
   bool mouseActive_ = false;
