@@ -1,6 +1,5 @@
 // The kit's operations as the application calls them, acting on the current kit.
 #include "platform/kit.h"
-
 #include "platform/monochrome.h"
 #include "platform/window_kit.h"
 
@@ -47,8 +46,7 @@ void SetWindowColour(int attribute) { K().SetWindowColour(attribute); }
 void WriteScreenText(int row, int column, int attribute, std::string_view text) {
   K().WriteScreenText(row, column, attribute, text);
 }
-void FillScreen(int top, int left, int bottom, int right, unsigned char character,
-                int attribute) {
+void FillScreen(int top, int left, int bottom, int right, unsigned char character, int attribute) {
   K().FillScreen(top, left, bottom, right, character, attribute);
 }
 void ClearScreen() { K().ClearScreen(); }
@@ -92,7 +90,7 @@ void ShowHelpScreen(int screen, const HelpFileRecord& record) {
   K().ShowHelpScreen(screen, record);
 }
 void RunHelpViewer() { K().RunHelpViewer(); }
-int LastLoadStatus() { return K().LoadStatus(); }
+int LastLoadStatus() { return K().LastLoadStatus(); }
 int HelpContext() { return K().HelpContext(); }
 void SetHelpContext(int screen) { K().SetHelpContext(screen); }
 

@@ -38,6 +38,7 @@ void WindowKit::UpdateClock() {
     for (int handle : shownOrder_) {
       covered = covered || windows_[handle].beneathRect.Contains(clockRow_, column);
     }
+    for (const ScreenRect& r : looseRects_) covered = covered || r.Contains(clockRow_, column);
     if (!covered) {
       screen_[clockRow_ - 1][column - 1] = {static_cast<unsigned char>(*p),
                                             static_cast<unsigned char>(clockColour_)};

@@ -2,6 +2,7 @@
 // beneath its frame and shadow; windows shown later lie above it.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/help_viewer_footer.h"
 #include "platform/window_border.h"
@@ -222,7 +223,9 @@ void WindowKit::DrawFrame(const KitWindow& w) {
   const ScreenRect& f = w.frame;
   const BorderGlyphs g = BorderStyleGlyphs(w.borderStyle);
   const auto colour = static_cast<unsigned char>(w.colour);
-  auto put = [&](int row, int column, unsigned char ch) { screen_[row - 1][column - 1] = {ch, colour}; };
+  auto put = [&](int row, int column, unsigned char ch) {
+    screen_[row - 1][column - 1] = {ch, colour};
+  };
   for (int column = f.left + 1; column < f.right; ++column) {
     put(f.top, column, g.line);
     put(f.bottom, column, g.line);

@@ -1,5 +1,6 @@
 #include "platform/window_kit.h"
 
+#include "platform/bios_ticks.h"
 #include "report/fatal.h"
 
 namespace ohmara {

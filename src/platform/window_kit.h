@@ -74,6 +74,14 @@ class WindowKit {
   bool IsOpen(int handle) const;
   const KitWindow& Window(int handle) const;
   KitWindow& MutableWindow(int handle);
+  // The kit's own boxes (dialogs, the editor's caller boxes, the calculator) lie above every
+  // window for as long as they run, without taking a handle: made with MakeLooseWindow, put up
+  // with ShowLooseWindow, drawn again after changes, taken down with HideLooseWindow.
+  static KitWindow MakeLooseWindow(int rows, int columns, int colour, int borderStyle,
+                                   int shadowPosition);
+  void ShowLooseWindow(KitWindow& window, int row, int column);
+  void DrawLooseWindow(const KitWindow& window) { DrawWindow(window); }
+  void HideLooseWindow(KitWindow& window);
   // Draws the window again after its image, scroll position or title changed.
   void RedrawWindow(int handle);
   void ScrollWindow(int handle, int row, int column);
@@ -146,7 +154,7 @@ class WindowKit {
   void ShowHelpScreen(int screen, const HelpFileRecord& record);
   void ShowStoredScreen(const StoredScreen& stored, int displayMode);
   void RunHelpViewer();
-  int LoadStatus() const { return loadStatus_; }
+  int LastLoadStatus() const { return loadStatus_; }
   void SetLoadStatus(int status) { loadStatus_ = status; }
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int screen) { helpContext_ = screen; }
@@ -187,9 +195,10 @@ class WindowKit {
   Backend& backend_;
   KitOptions options_;
   KitCapacities capacities_;
-  std::vector<KitWindow> windows_;  // index = handle; 0 unused
-  std::vector<int> stack_;          // open windows, oldest first
-  std::vector<int> shownOrder_;     // shown windows, bottom first
+  std::vector<KitWindow> windows_;      // index = handle; 0 unused
+  std::vector<int> stack_;              // open windows, oldest first
+  std::vector<int> shownOrder_;         // shown windows, bottom first
+  std::vector<ScreenRect> looseRects_;  // where the kit's own boxes stand
   int current_ = 0;
   ScreenCells screen_{};
 

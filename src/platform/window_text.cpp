@@ -36,8 +36,7 @@ void WindowKit::LineEnd(KitWindow& w) {
   // Below the last row: the image moves up a row and the new row starts blank.
   const auto width = static_cast<std::ptrdiff_t>(w.imageColumns);
   std::move(w.image.begin() + width, w.image.end(), w.image.begin());
-  std::fill(w.image.end() - width, w.image.end(),
-            Cell{' ', static_cast<unsigned char>(w.colour)});
+  std::fill(w.image.end() - width, w.image.end(), Cell{' ', static_cast<unsigned char>(w.colour)});
 }
 
 void WindowKit::WriteIntoCurrent(std::string_view text) {
@@ -54,7 +53,7 @@ void WindowKit::WriteIntoCurrent(std::string_view text) {
   for (char ch : text) {
     if (w.cursorColumn > w.imageColumns) LineEnd(w);
     w.ImageAt(w.cursorRow - 1, w.cursorColumn - 1) = {static_cast<unsigned char>(ch),
-                                                       static_cast<unsigned char>(w.textColour)};
+                                                      static_cast<unsigned char>(w.textColour)};
     ++w.cursorColumn;
   }
 }

@@ -93,8 +93,9 @@ std::optional<InputEvent> HeadlessBackend::WaitInput(int timeoutMs) {
 
 TimeOfDay HeadlessBackend::Now() {
   using namespace std::chrono;
-  const sys_days startDay = year_month_day{year{start_.year}, month{static_cast<unsigned>(start_.month)},
-                                           day{static_cast<unsigned>(start_.day)}};
+  const sys_days startDay =
+      year_month_day{year{start_.year}, month{static_cast<unsigned>(start_.month)},
+                     day{static_cast<unsigned>(start_.day)}};
   const sys_time<milliseconds> at = startDay + hours{start_.hour} + minutes{start_.minute} +
                                     seconds{start_.second} +
                                     milliseconds{start_.millisecond + clock_};
@@ -123,9 +124,9 @@ std::string HeadlessBackend::Row(int row) const {
 }
 
 std::string HeadlessBackend::Text(int row, int column, int length) const {
-  return Cp437ToUtf8(RowBytes(row).substr(static_cast<std::size_t>(column - 1),
-                                          static_cast<std::size_t>(length)),
-                     Cp437Controls::AsGlyphs);
+  return Cp437ToUtf8(
+      RowBytes(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length)),
+      Cp437Controls::AsGlyphs);
 }
 
 }  // namespace ohmara
