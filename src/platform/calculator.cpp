@@ -77,7 +77,7 @@ char EngineKey(int key) {
 int WindowKit::PopUpCalculator(int row, int column, int colour, int displayColour, double& value) {
   CalculatorEngine engine(value);
   KitWindow box = MakeLooseWindow(kRows, kColumns, colour, 2, kShadowRightBelow);
-  box.title = "Calculator";
+  box.title = " Calculator ";
   box.titlePosition = kTitleTopCentre;
   auto put = [&](int r, int c, std::string_view text, int attribute) {
     for (char ch : text) {
