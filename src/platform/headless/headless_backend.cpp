@@ -76,6 +76,7 @@ std::optional<InputEvent> HeadlessBackend::WaitInput(int timeoutMs) {
     if (auto* input = std::get_if<InputEvent>(&script_.front())) {
       const InputEvent next = *input;
       script_.pop_front();
+      screensAtInput_.push_back(screen_);
       return next;
     }
     auto& wait = std::get<Wait>(script_.front());
@@ -121,6 +122,14 @@ std::string HeadlessBackend::RowBytes(int row) const {
 
 std::string HeadlessBackend::Row(int row) const {
   return Cp437ToUtf8(RowBytes(row), Cp437Controls::AsGlyphs);
+}
+
+std::string HeadlessBackend::TextAtInput(std::size_t input, int row, int column, int length) const {
+  std::string bytes;
+  for (int c = column; c < column + length; ++c) {
+    bytes.push_back(static_cast<char>(screensAtInput_.at(input)[row - 1][c - 1].ch));
+  }
+  return Cp437ToUtf8(bytes, Cp437Controls::AsGlyphs);
 }
 
 std::string HeadlessBackend::Text(int row, int column, int length) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -44,6 +45,9 @@ class HeadlessBackend : public Backend {
   int CursorColumn() const { return cursorColumn_; }
   bool CursorVisible() const { return cursorVisible_; }
   int Presents() const { return presents_; }
+  // The screen as it stood when each scripted input was read, in order.
+  const std::vector<ScreenCells>& ScreensAtInput() const { return screensAtInput_; }
+  std::string TextAtInput(std::size_t input, int row, int column, int length) const;
   int Suspends() const { return suspends_; }
 
   // Backend.
@@ -70,6 +74,7 @@ class HeadlessBackend : public Backend {
   int cursorRow_ = 1, cursorColumn_ = 1;
   bool cursorVisible_ = false;
   int presents_ = 0;
+  std::vector<ScreenCells> screensAtInput_;
   int suspends_ = 0;
 };
 
