@@ -94,6 +94,9 @@ void CloseWindow(int handle);
 void SetWindowTitle(int handle, std::string_view text, int position);
 int CurrentWindow();
 void SetCurrentWindow(int handle);
+// The window shown on top, 0 when none: a help page that must also take text (the on-screen
+// report) is made current with SetCurrentWindow(TopWindow()).
+int TopWindow();
 
 // Text output in the current window, at its cursor (inside the border, counting from 1).
 void WindowLocate(int row, int column);
@@ -108,6 +111,10 @@ void FillScreen(int top, int left, int bottom, int right, unsigned char characte
 void ClearScreen();
 bool IsMonochrome();
 int MakeAttribute(int foreground, int background);
+// Hands the terminal to a child process (the command shell) and takes it back, showing the
+// screen again.
+void SuspendDisplay();
+void ResumeDisplay();
 
 // Events.
 int GetEvent(int selector);

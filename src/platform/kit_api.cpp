@@ -34,6 +34,7 @@ void SetWindowTitle(int handle, std::string_view text, int position) {
 }
 int CurrentWindow() { return K().CurrentWindow(); }
 void SetCurrentWindow(int handle) { K().SetCurrentWindow(handle); }
+int TopWindow() { return K().TopWindow(); }
 
 void WindowLocate(int row, int column) { K().WindowLocate(row, column); }
 void WindowPrint(std::string_view text) { K().WindowPrint(text); }
@@ -53,6 +54,11 @@ void ClearScreen() { K().ClearScreen(); }
 bool IsMonochrome() { return K().IsMonochrome(); }
 int MakeAttribute(int foreground, int background) {
   return MakeTextAttribute(foreground, background);
+}
+void SuspendDisplay() { K().GetBackend().Suspend(); }
+void ResumeDisplay() {
+  K().GetBackend().Resume();
+  K().Present();
 }
 
 int GetEvent(int selector) { return K().GetEvent(selector); }

@@ -246,3 +246,37 @@ TEST_F(KitHelpTest, ShowHelpScreenReadsTheHelpFile) {
 
 }  // namespace
 }  // namespace ohmara
+
+namespace ohmara {
+namespace {
+
+TEST_F(KitHelpTest, AReportWrittenIntoAHelpPageThenViewed) {
+  OpenWindow(1, 5, 20, 0x70, 1, 0, 0, 581);  // the worksheet's window
+  StoredScreen page = Page(40, 10, true, kWindowViewerFooter | kWindowScrollKeys);
+  kit.ShowStoredScreen(page, 2);
+  SetCurrentWindow(TopWindow());
+  WindowLocate(30, 1);
+  SetWindowColour(MakeAttribute(15, 3));
+  WindowPrint(" Total load:");
+  WindowPrintUsing("######,", 23456.0);
+  WindowPrintLine(" ");
+  backend.Key(ExtendedKey(117)).Key(27);  // Ctrl+End, Escape
+  RunHelpViewer();
+  // 38 inside rows, 8 shown: the last view starts at row 31, so row 30 is just above it.
+  EXPECT_EQ(backend.TextAtInput(1, 4, 12, 6), "row 31");
+  EXPECT_EQ(CurrentWindow(), 1);
+  EXPECT_FALSE(kit.IsOpen(2));
+  backend.Key(13);
+  kit.ShowStoredScreen(page, 2);
+  SetCurrentWindow(TopWindow());
+  WindowLocate(30, 1);
+  WindowPrint(" Total load:");
+  WindowPrintUsing("######,", 23456.0);
+  kit.ScrollWindow(TopWindow(), 29, 0);  // the written row at the top of the view
+  RunHelpViewer();
+  EXPECT_EQ(backend.TextAtInput(2, 4, 12, 19), " Total load: 23,456");
+  EXPECT_EQ(backend.ScreensAtInput()[2][3][12].attr, 0x3F);
+}
+
+}  // namespace
+}  // namespace ohmara
