@@ -275,7 +275,7 @@ TEST_F(KitHelpTest, AReportWrittenIntoAHelpPageThenViewed) {
   kit.ScrollWindow(TopWindow(), 29, 0);  // the written row at the top of the view
   RunHelpViewer();
   EXPECT_EQ(backend.TextAtInput(2, 4, 12, 19), " Total load: 23,456");
-  EXPECT_EQ(backend.ScreensAtInput()[2][3][12].attr, 0x3F);
+  EXPECT_EQ(backend.ScreensAtInput()[2][3][12].attr, 0x1F);  // a new window writes in its colour
 }
 
 }  // namespace
