@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/window_border.h"
 #include "report/fatal.h"
@@ -251,6 +252,35 @@ TEST_F(KitWindowsTest, DirectWritingIsClippedToTheScreen) {
   EXPECT_EQ(MakeAttribute(15, 3), 63);
   EXPECT_EQ(MakeAttribute(3, 1), 19);
   EXPECT_EQ(MakeAttribute(15, 12), 0xCF);  // a background above 7 blinks
+}
+
+}  // namespace
+}  // namespace ohmara
+
+namespace ohmara {
+namespace {
+
+TEST(KitOpeningEffect, EndsAsTheWindowAndKeepsInputThatCameMeanwhile) {
+  HeadlessBackend plainBackend, animatedBackend;
+  WindowKit plain(plainBackend);
+  WindowKit animated(animatedBackend, KitOptions{.openingEffects = true});
+  for (WindowKit* kit : {&plain, &animated}) {
+    CurrentKit current(*kit);
+    FillScreen(1, 1, 24, 80, 177, 63);
+    OpenWindow(1, 8, 30, 0x1F, 2, kShadowRightBelow, 2, 581);
+    WindowPrint("text");
+  }
+  animatedBackend.WaitMilliseconds(20).Key('k').WaitMilliseconds(100);
+  {
+    CurrentKit current(plain);
+    ShowWindow(1, 0, 0, 8, 30);
+  }
+  CurrentKit current(animated);
+  ShowWindow(1, 0, 0, 8, 30);
+  EXPECT_EQ(animated.Screen(), plain.Screen());
+  EXPECT_GE(animatedBackend.Presents(), 3);  // the frames were shown
+  EXPECT_EQ(GetEvent(kWaitEvent), kEventOtherKey);
+  EXPECT_EQ(LastKey(), 'k');
 }
 
 }  // namespace
