@@ -1,12 +1,10 @@
 #include "backend_probe.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "child_shell.h"
 
 namespace ohmara {
 namespace {
@@ -143,21 +141,6 @@ void DrawFixedParts(ScreenCells& screen, Backend& backend) {
             kStatus);
 }
 
-int RunShell(Backend& backend) {
-  const char* shell = std::getenv("SHELL");
-  if (shell == nullptr || shell[0] == '\0') shell = "/bin/sh";
-  backend.Suspend();
-  int status = -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    execl(shell, shell, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  if (child > 0) waitpid(child, &status, 0);
-  backend.Resume();
-  return status;
-}
-
 }  // namespace
 
 int RunBackendProbe(Backend& backend) {
@@ -182,7 +165,7 @@ int RunBackendProbe(Backend& backend) {
       continue;
     }
     if (event->kind == InputEvent::Kind::Key && event->key == '!') {
-      const int status = RunShell(backend);
+      const int status = RunChildShell(backend);
       PutPadded(screen, 23, " Shell ended with status " + std::to_string(status), kInfo);
       continue;
     }

@@ -171,11 +171,19 @@ std::int64_t TerminalBackend::NowMilliseconds() {
 }
 
 TimeOfDay TerminalBackend::Now() {
-  const std::time_t now = std::time(nullptr);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_hour,        local.tm_min,     local.tm_sec,
-          local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  localtime_r(&now.tv_sec, &local);
+  TimeOfDay time;
+  time.hour = local.tm_hour;
+  time.minute = local.tm_min;
+  time.second = local.tm_sec;
+  time.year = local.tm_year + 1900;
+  time.month = local.tm_mon + 1;
+  time.day = local.tm_mday;
+  time.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+  return time;
 }
 
 bool TerminalBackend::TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
