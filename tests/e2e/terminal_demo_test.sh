@@ -60,6 +60,10 @@ check_key "key 061 character               a" a
 check_key "key 082 character               é" -l "é"
 # A key sequence the program does not know is dropped whole, not typed as characters.
 check_key "key 07A character               z" -H 1b 5b 39 39 7e 7a
+check_key "key 079 character               y" -H 1b 4f 7a 79
+# Alone, the introducers of such sequences are Alt keys.
+check_key "key 118 Alt+O" M-O
+check_key "key 11A extended" M-[
 
 echo "== the backend probe: the mouse"
 check_click() {

@@ -82,7 +82,8 @@ TEST(TerminalKeys, EscapeFollowedByAKeyIsAlt) {
       {U'q', ExtendedKey(16)},  {U'P', ExtendedKey(25)},  {U'a', ExtendedKey(30)},
       {U'l', ExtendedKey(38)},  {U'z', ExtendedKey(44)},  {U'm', ExtendedKey(50)},
       {U'1', ExtendedKey(120)}, {U'0', ExtendedKey(129)}, {U'=', ExtendedKey(131)},
-      {U'[', std::nullopt},     {U'é', std::nullopt},     {27, std::nullopt},
+      {U'[', ExtendedKey(26)},  {U'/', ExtendedKey(53)},  {U'!', std::nullopt},
+      {U'é', std::nullopt},     {27, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PcAltKey(c.next), c.pc) << "U+" << std::hex << int(c.next);

@@ -208,6 +208,12 @@ std::optional<int> PcAltKey(char32_t ch) {
   if (ch == '0') return ExtendedKey(kAlt1 + 9);
   if (ch == '-') return ExtendedKey(kAltMinus);
   if (ch == '=') return ExtendedKey(kAltEquals);
+  // The punctuation keys beside the letters.
+  constexpr std::string_view kMarks = "[];'`\\,./";
+  constexpr int kMarkScan[] = {26, 27, 39, 40, 41, 43, 51, 52, 53};
+  const auto mark =
+      ch < 128 && ch != 0 ? kMarks.find(static_cast<char>(ch)) : std::string_view::npos;
+  if (mark != std::string_view::npos) return ExtendedKey(kMarkScan[mark]);
   return std::nullopt;
 }
 

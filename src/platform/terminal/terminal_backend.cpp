@@ -306,7 +306,11 @@ std::optional<InputEvent> TerminalBackend::WaitInput(int timeoutMs) {
     pending_.pop_front();
     return event;
   }
-  if (!active_ || suspended_) return std::nullopt;
+  if (!active_ || suspended_) {
+    // Nothing to read from: wait as asked rather than let a caller's loop spin.
+    poll(nullptr, 0, timeoutMs < 0 ? 1000 : timeoutMs);
+    return std::nullopt;
+  }
   const std::int64_t deadline = NowMilliseconds() + std::max(timeoutMs, 0);
   while (true) {
     int wait = -1;
@@ -363,28 +367,35 @@ std::optional<InputEvent> TerminalBackend::DecodeAfterEscape() {
   const std::optional<Raw> next = Read(0);
   if (!next) return escape;
   if (next->status != KEY_CODE_YES) {
-    if (const std::optional<int> alt = PcAltKey(static_cast<char32_t>(next->ch))) {
+    const unsigned ch = next->ch;
+    // An introducer with more behind it at once is the sequence of a key that ncurses does not
+    // know; on its own it is Alt with that key.
+    if (ch == '[' || ch == 'O') {
+      if (const std::optional<Raw> more = Read(0)) {
+        DropRestOfSequence(ch, *more);
+        return std::nullopt;
+      }
+    }
+    if (const std::optional<int> alt = PcAltKey(static_cast<char32_t>(ch))) {
       InputEvent event;
       event.key = *alt;
       return event;
-    }
-    if (next->ch == '[' || next->ch == 'O') {
-      DropRestOfSequence(next->ch);
-      return std::nullopt;
     }
   }
   if (std::optional<InputEvent> event = Decode(*next)) pending_.push_back(*event);
   return escape;
 }
 
-// The rest of an unknown key's sequence must not arrive as typed characters.
-void TerminalBackend::DropRestOfSequence(unsigned introducer) {
-  // SS3 (Escape O) is followed by one character; CSI (Escape [) by parameters and one final
-  // character from '@' to '~'.
+// The rest of an unknown key's sequence must not arrive as typed characters. SS3 (Escape O) is
+// followed by one character; CSI (Escape [) by parameters and one final character from '@' to
+// '~'.
+void TerminalBackend::DropRestOfSequence(unsigned introducer, Raw raw) {
   for (int count = 0; count < 32; ++count) {
-    const std::optional<Raw> raw = Read(0);
-    if (!raw || raw->status == KEY_CODE_YES) return;
-    if (introducer == 'O' || (raw->ch >= '@' && raw->ch <= '~')) return;
+    if (introducer == 'O' || raw.status == KEY_CODE_YES) return;
+    if (raw.ch >= '@' && raw.ch <= '~') return;
+    const std::optional<Raw> next = Read(0);
+    if (!next) return;
+    raw = *next;
   }
 }
 

@@ -68,7 +68,7 @@ class TerminalBackend final : public Backend {
   std::optional<Raw> Read(int timeoutMs);
   std::optional<InputEvent> Decode(const Raw& raw);
   std::optional<InputEvent> DecodeAfterEscape();
-  void DropRestOfSequence(unsigned introducer);
+  void DropRestOfSequence(unsigned introducer, Raw first);
   void CheckTerminalStillThere();
 
   bool active_ = false;
