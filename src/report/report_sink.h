@@ -6,8 +6,8 @@
 namespace ohmara {
 
 // Where report lines go: a printer job, a report file, a string in tests. Every line ends with
-// carriage return and line feed. Code 0 (a record text never typed into) goes out as a blank:
-// a NUL byte would corrupt a text file and print nothing on paper.
+// carriage return and line feed. Codes below 32 in a text (code 0 of a record text never typed
+// into) go out as blanks: they would corrupt a text file and are control codes to a printer.
 class ReportSink {
  public:
   virtual ~ReportSink() = default;
@@ -21,6 +21,9 @@ class ReportSink {
   void EmptyLines(int count) {
     for (int i = 0; i < count; ++i) EndLine();
   }
+  // A line feed on its own, which Write would turn into a blank: the dual-rate cost field form
+  // ends with one so that its 65 lines advance the paper a whole page.
+  void LineFeed() { Append("\n"); }
 
  protected:
   virtual void Append(std::string_view bytes) = 0;
