@@ -3,7 +3,7 @@
 # Source it, then call e2e_start_server.
 
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-unset NO_COLOR ESCDELAY
+unset NO_COLOR ESCDELAY TMUX
 
 e2e_failures=0
 e2e_dir=""
@@ -14,6 +14,7 @@ e2e_start_server() {
   e2e_dir=$(mktemp -d /tmp/ohmara-e2e.XXXXXX)
   cat >"$e2e_dir/tmux.conf" <<'CONF'
 set -g default-terminal xterm-256color
+set -g default-shell /bin/sh
 set -g default-size 80x25
 set -g status off
 CONF
