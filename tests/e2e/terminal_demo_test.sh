@@ -140,6 +140,7 @@ echo "== the demonstration: resizing"
 e2e_expect demo "This program needs a terminal of at least 80 x 25 characters;"
 e2e_expect demo "this one is 70 x 20."
 e2e_keys demo F3  # dropped while the screen cannot be seen
+sleep 0.5        # read before the resize comes
 "${e2e_tmux[@]}" resize-window -t e2e:demo -x 80 -y 25
 e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit"
 e2e_expect_row demo 24 " The windows were closed."
