@@ -1572,9 +1572,9 @@ def load_document(doc):
 
 def _json_value(v):
     if isinstance(v, tuple) and v[0] == "cur":
-        return str(Decimal(v[1]).scaleb(-4).normalize()) if v[1] else "0"
+        return format(Decimal(v[1]).scaleb(-4).normalize(), "f")
     if isinstance(v, float):
-        return repr(v) if not v.is_integer() or abs(v) >= 1e16 else repr(v)
+        return repr(v)
     if isinstance(v, str):
         return json.dumps(v, ensure_ascii=False)
     if isinstance(v, bool):
