@@ -21,6 +21,9 @@ class ReportSink {
   void EmptyLines(int count) {
     for (int i = 0; i < count; ++i) EndLine();
   }
+  // A line feed on its own, which Write would turn into a blank: the dual-rate cost field form
+  // ends with one so that its 65 lines advance the paper a whole page.
+  void LineFeed() { Append("\n"); }
 
  protected:
   virtual void Append(std::string_view bytes) = 0;
