@@ -66,6 +66,10 @@ def _json_differences(tool, model, path, out):
             same = False
         elif last in ohmara_check.CURRENCY_FIELDS:
             same = tool == model
+        elif path in (".demand.demandKw",) or (path.startswith(".demand.motors[") and
+                                                last == "amps"):
+            # single-precision fields: the text must read back as the same single value
+            same = ohmara_check.f32(float(tool)) == float(model)
         else:
             same = float(tool) == float(model)
         if not same:

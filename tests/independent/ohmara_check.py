@@ -1611,7 +1611,7 @@ def _record_json(rec, drop=()):
 def json_output(kind, addr, dem, sgl_, dul, cir):
     name, rec = {"demand-json": ("demand", dem), "single-json": ("singleRate", sgl_),
                  "dual-json": ("dualRate", dul), "panel-json": ("circuits", cir)}[kind]
-    return _json_value({"address": dict(addr), name: _record_json(rec)}) + "\n"
+    return _json_value({name: _record_json(rec)}) + "\n"
 
 
 # ---------------------------------------------------------------------------------------------

@@ -51,14 +51,41 @@ def _name(rng, width):
     return s
 
 
-def _pick(rng, typical, edges, wild):
-    """A number: mostly typical, sometimes at a limit, sometimes wild."""
+def _text_of(v):
+    return json.dumps(v)
+
+
+def _wild(rng, width, places):
+    """A number that still fits a field of width characters: any sign, any size."""
+    neg = rng.random() < 0.3 and width > 1
+    room = width - (1 if neg else 0)
+    p = rng.randint(0, places) if places and room >= 3 else 0
+    if p:
+        p = min(p, room - 2)
+    digits = rng.randint(1, room - (p + 1 if p else 0))
+    whole = rng.randint(0, 10 ** digits - 1)
+    if p:
+        v = round(whole + rng.randint(0, 10 ** p - 1) / 10 ** p, p)
+    else:
+        v = whole
+    v = -v if neg else v
+    return v if len(_text_of(v)) <= width else whole
+
+
+def _pick(rng, typical, edges, width, places=0):
+    """A number for a field of width characters: mostly typical, sometimes at a limit of the
+    calculation, sometimes anything the field takes.  A value too wide for the field (which the
+    tool refuses) is kept only rarely."""
     r = rng.random()
     if r < 0.55:
-        return typical()
-    if r < 0.85:
-        return rng.choice(edges)
-    return wild()
+        v = typical()
+    elif r < 0.85:
+        v = rng.choice(edges)
+    else:
+        v = _wild(rng, width, places)
+    if len(_text_of(v)) > width and rng.random() > 0.02:
+        v = _wild(rng, width, places)
+    return v
 
 
 def _dec(rng, lo, hi, places):
@@ -98,36 +125,30 @@ def _demand(rng, profile):
 
     if maybe():
         d["squareFeet"] = _pick(rng, lambda: rng.randint(400, 6000),
-                                [0, 1, 999, 1000, 39000, 40000, 99999, -1, 123456],
-                                lambda: rng.randint(-9999, 999999))
+                                [0, 1, 999, 1000, 39000, 40000, 99999, -1, 123456, 999999], 6)
     if maybe():
         d["smallApplianceCircuits"] = _pick(rng, lambda: rng.randint(0, 6),
-                                            [0, 2, 9, 10, 78, 79, 80, 99, -1],
-                                            lambda: rng.randint(-99, 999))
+                                            [0, 2, 9, 10, 78, 79, 80, 99, -1, -9], 2)
     if maybe():
-        d["laundryCircuits"] = _pick(rng, lambda: rng.randint(0, 2), [0, 1, 99, -1, 100],
-                                     lambda: rng.randint(-99, 999))
+        d["laundryCircuits"] = _pick(rng, lambda: rng.randint(0, 2), [0, 1, 99, -1, -9], 2)
     for k in ("heatingWatts", "coolingWatts"):
         if maybe():
             d[k] = _pick(rng, lambda: rng.choice([0, rng.randint(1000, 20000)]),
-                         [0, 1, 2, 5000, 10000, 12000, 50000, 99999, -1],
-                         lambda: rng.randint(-99999, 999999))
+                         [0, 1, 2, 5000, 10000, 12000, 50000, 99999, 999999, -1, -99999], 6)
     if d.get("heatingWatts") is not None and rng.random() < 0.2:
         d["coolingWatts"] = d["heatingWatts"]
     for k in ("electricHeat", "fourOrMoreUnits"):
         if maybe():
-            d[k] = rng.choice([0, 1, 1, 1, 2, -1, 0])
+            d[k] = rng.choice([0, 1, 1, 1, 2, 9, 0])
     if maybe():
         d["dryerWatts"] = _pick(rng, lambda: rng.choice([0, rng.randint(2000, 7000)]),
-                                [0, 1, 2, 4999, 5000, 5001, 50000, 50001, 60000, -5],
-                                lambda: rng.randint(-99999, 999999))
+                                [0, 1, 2, 4999, 5000, 5001, 50000, 50001, 60000, 99999, -5], 5)
     if maybe():
         edges = [0, 1, 1500, 1750, 1751, 2000, 3000, 3499, 3500, 3515, 5000, 8750, 8751, 9000,
                  12000, 12001, 13000, 15000, 50000, 50001, 60000, -100]
         n = rng.randint(0, 3)
         d["cookingUnitWatts"] = [
-            _pick(rng, lambda: rng.choice([0, rng.randint(1000, 14000)]), edges,
-                  lambda: rng.randint(-99999, 999999)) for _ in range(n)]
+            _pick(rng, lambda: rng.choice([0, rng.randint(1000, 14000)]), edges, 5) for _ in range(n)]
     if maybe():
         motors = []
         for _ in range(rng.randint(0, 10)):
@@ -136,11 +157,10 @@ def _demand(rng, profile):
                 m["name"] = _name(rng, 8)
             if rng.random() < 0.6:
                 m["volts"] = _pick(rng, lambda: rng.choice([115, 120, 208, 230, 240]),
-                                   [0, 1, 239, 240, 241, 999, -120], lambda: rng.randint(-999, 9999))
+                                   [0, 1, 239, 240, 241, 999, -99], 3)
             if rng.random() < 0.9:
                 m["amps"] = _pick(rng, lambda: _dec(rng, 0, 30, rng.choice([0, 1, 1, 2])),
-                                  [0, 0.1, 0.5, 7.5, 12.4, 49.9, 50, 50.1, 60, 99.9, -3.5],
-                                  lambda: _dec(rng, -99, 999, 1))
+                                  [0, 0.1, 0.5, 7.5, 12.4, 49.9, 50, 50.1, 60, 99.9, 999.9, -3.5], 5, 2)
             motors.append(m)
         d["motors"] = motors
     if maybe():
@@ -151,8 +171,7 @@ def _demand(rng, profile):
                 a["name"] = _name(rng, 10)
             if rng.random() < 0.9:
                 a["watts"] = _pick(rng, lambda: rng.randint(100, 6000),
-                                   [0, 1, 2, 49999, 50000, 50001, 99999, -500],
-                                   lambda: rng.randint(-99999, 999999))
+                                   [0, 1, 2, 49999, 50000, 50001, 99999, -500], 5)
             apps.append(a)
         if apps and rng.random() < 0.15:
             # only the last appliance, or a gap before it
@@ -167,20 +186,17 @@ def _demand(rng, profile):
                 u["name"] = _name(rng, 10)
             if rng.random() < 0.9:
                 u["watts"] = _pick(rng, lambda: rng.randint(100, 8000),
-                                   [0, 1, 2, 50000, 50001, 99999, -1000],
-                                   lambda: rng.randint(-99999, 999999))
+                                   [0, 1, 2, 50000, 50001, 99999, -1000], 5)
             if rng.random() < 0.9:
                 u["percent"] = _pick(rng, lambda: rng.choice([25, 50, 75, 100]),
-                                     [0, 1, 124, 125, 126, 150, 999, -50],
-                                     lambda: rng.randint(-999, 9999))
+                                     [0, 1, 124, 125, 126, 150, 999, -50], 3)
             loads.append(u)
         d["userLoads"] = loads
     return d
 
 
-def _hours(rng, hi, edges):
-    return _pick(rng, lambda: _dec(rng, 0, hi, rng.choice([0, 1, 2])), edges,
-                 lambda: _dec(rng, -99, 9999, 1))
+def _hours(rng, hi, edges, width=5):
+    return _pick(rng, lambda: _dec(rng, 0, hi, rng.choice([0, 1, 2])), edges, width, 2)
 
 
 def _cost_row(rng, dual):
@@ -189,38 +205,35 @@ def _cost_row(rng, dual):
         r["unitName"] = _name(rng, 20)
     if rng.random() < 0.5:
         r["volts"] = _pick(rng, lambda: rng.choice([120, 240, 208]),
-                           [0, 1, 240, 241, 999, -120], lambda: rng.randint(-999, 9999))
+                           [0, 1, 240, 241, 999, -99], 3)
     choice = rng.random()
     if choice < 0.45 or rng.random() < 0.2:
         r["watts"] = _pick(rng, lambda: rng.randint(10, 5000),
-                           [0, 1, 47999, 48000, 48001, 99999, -100],
-                           lambda: rng.randint(-99999, 999999))
+                           [0, 1, 47999, 48000, 48001, 99999, -100], 5)
     if choice >= 0.45 or rng.random() < 0.2:
         r["amps"] = _pick(rng, lambda: _dec(rng, 0, 30, rng.choice([1, 2])),
-                          [0, 0.1, 0.11, 2.5, 5, 199.9, 200, 200.1, 250, -2.5],
-                          lambda: _dec(rng, -99, 9999, 1))
-    days = [0, 1, 30, 31, 32, 40, 60, 61, -1]
+                          [0, 0.1, 0.11, 2.5, 5, 199.9, 200, 200.1, 250, 9999.9, -2.5], 6, 2)
+    days = [0, 1, 30, 31, 32, 40, 60, 61, 99, -1, -9]
     if dual:
         for k in ("rateAHours", "rateBHours"):
             if rng.random() < 0.8:
                 r[k] = _hours(rng, 24, [0, 0.5, 23.9, 24, 24.1, 30, -1])
         for k in ("rateADays", "rateBDays"):
             if rng.random() < 0.6:
-                r[k] = _pick(rng, lambda: rng.randint(0, 31), days, lambda: rng.randint(-99, 999))
+                r[k] = _pick(rng, lambda: rng.randint(0, 31), days, 2)
     else:
         if rng.random() < 0.7:
             r["hoursOnPerDay"] = _hours(rng, 24, [0, 0.5, 4, 23.9, 24, 24.1, 30, -2])
         if rng.random() < 0.6:
-            r["daysOnPerMonth"] = _pick(rng, lambda: rng.randint(0, 31), days,
-                                        lambda: rng.randint(-99, 999))
+            r["daysOnPerMonth"] = _pick(rng, lambda: rng.randint(0, 31), days, 2)
         if rng.random() < 0.3:
-            r["hoursOnPerMonth"] = _hours(rng, 720, [0, 24, 24.5, 100, 744, 800, 1000, -10])
+            r["hoursOnPerMonth"] = _hours(rng, 720, [0, 24, 24.5, 100, 744, 800, 1000, 9999.5, -10], 6)
     return r
 
 
 def _cents(rng):
     return _pick(rng, lambda: _dec(rng, 1, 20, rng.choice([0, 1, 2])),
-                 [0, 0.01, 5, 8, 49.99, 50, 50.01, 60, 99.9, -3], lambda: _dec(rng, -99, 999, 2))
+                 [0, 0.01, 5, 8, 49.99, 50, 50.01, 60, 99.9, 999.9, -3], 5, 2)
 
 
 def _cost(rng, profile, dual):
@@ -236,8 +249,7 @@ def _cost(rng, profile, dual):
         d["centsPerKwh"] = _cents(rng)
     if full or rng.random() < 0.5:
         d["billingDays"] = _pick(rng, lambda: rng.randint(28, 31),
-                                 [0, 1, 30, 31, 59, 60, 61, 99, -1, -30],
-                                 lambda: rng.randint(-99, 999))
+                                 [0, 1, 30, 31, 59, 60, 61, 99, -1, -9], 2)
     d["rows"] = [_cost_row(rng, dual) for _ in range(rng.randint(0 if full else 0, 8))]
     return d
 
@@ -253,7 +265,7 @@ def _circuits(rng, profile):
     if rng.random() < 0.8:
         d["circuitCount"] = _pick(rng, lambda: rng.randint(1, 40),
                                   [0, 1, 2, 3, 10, 11, 12, 16, 17, 22, 24, 25, 36, 37, 40, 41,
-                                   99, -1, -40], lambda: rng.randint(-999, 9999))
+                                   99, -1, -9], 2)
     if rng.random() < 0.8:
         d["descriptions"] = [_name(rng, 15) for _ in range(rng.randint(0, 40))]
     return d
