@@ -2,6 +2,7 @@
 """Runs the report tool and the independent model on seeded random worksheets and compares.
 
     compare.py --tool build/tools/ohmara-report [--seeds 400] [--first 0] [--keep DIR]
+               [--control-codes] [--verbose]
 
 Reports must match byte for byte (and the exit status must match); for the *-json kinds every
 value of the model's record must be in the tool's output with the same value (floating values
@@ -90,8 +91,8 @@ def json_differences(tool_bytes, model_bytes):
     return out
 
 
-def run_case(tool, seed, keep):
-    kind, doc, passes, date = random_worksheets.make_case(seed)
+def run_case(tool, seed, keep, controls=False):
+    kind, doc, passes, date = random_worksheets.make_case(seed, controls)
     text = json.dumps(doc, ensure_ascii=False)
     args = [kind, "--date", date, "--passes", str(passes)]
     with tempfile.NamedTemporaryFile("w", suffix=".json", encoding="utf-8", delete=False) as fh:
@@ -131,6 +132,9 @@ def main():
     ap.add_argument("--keep", default=os.path.join(tempfile.gettempdir(), "ohmara-compare"))
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--verbose", action="store_true", help="also list the skipped cases")
+    ap.add_argument("--control-codes", action="store_true",
+                    help="let texts hold codes below 32 and 127 (the tool blanks them in report "
+                         "files, where the model writes their pictures)")
     a = ap.parse_args()
     if ohmara_check.self_test() != 0:
         print("the model's own self-test failed")
@@ -138,7 +142,8 @@ def main():
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     seeds = range(a.first, a.first + a.seeds)
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-        for result, seed, detail in pool.map(lambda s: run_case(a.tool, s, a.keep), seeds):
+        for result, seed, detail in pool.map(
+                lambda s: run_case(a.tool, s, a.keep, a.control_codes), seeds):
             counts[result] += 1
             if result == "failed" or (result == "skipped" and a.verbose):
                 print(("FAIL " if result == "failed" else "skip ") + (

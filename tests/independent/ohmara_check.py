@@ -434,8 +434,28 @@ def clean_name(s):
     return s
 
 
+# Code page 437 shows a picture for each code below 32 and for 127 as well.  A text may be given
+# either with those pictures or with the plain control characters; it holds the codes.
+CP437_PICTURES = ("\0☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼", "⌂")
+_PICTURE_CODES = {ch: i for i, ch in enumerate(CP437_PICTURES[0]) if i}
+_PICTURE_CODES[CP437_PICTURES[1]] = 127
+
+
 def cp437_code(ch):
     return ch.encode("cp437")[0]
+
+
+def to_stored_text(s):
+    """A text as the record holds it: each character one code of code page 437, codes below 32
+    and 127 held as the control characters.  Raises UnicodeEncodeError for anything else."""
+    out = []
+    for ch in s:
+        if ch in _PICTURE_CODES:
+            out.append(chr(_PICTURE_CODES[ch]))
+        else:
+            ch.encode("cp437")
+            out.append(ch)
+    return "".join(out)
 
 
 def _cooking(d):
@@ -1427,7 +1447,7 @@ def _text(v, n, where):
     if not isinstance(v, str):
         raise BadInput("%s: not a text" % where)
     try:
-        v.encode("cp437")
+        v = to_stored_text(v)
     except UnicodeEncodeError:
         raise BadInput("%s: a character outside code page 437" % where)
     return fit(v, n)
@@ -1624,9 +1644,32 @@ KINDS = ("demand-file", "demand-printer", "single-file", "single-printer", "dual
 USAGE = "usage: ohmara_check.py KIND [--date MM-DD-YYYY] [--passes N] [--input FILE]\n"
 
 
+def _printer_text(line):
+    # code 0 prints as a blank; so do the other control codes, which a printer would obey
+    return "".join(" " if (ord(c) < 32 or ord(c) == 127) else c for c in line)
+
+
+def _file_text(line):
+    # code 0 is written as a blank; the other codes below 32 and 127 as their pictures
+    out = []
+    for c in line:
+        o = ord(c)
+        if o == 0:
+            out.append(" ")
+        elif o < 32:
+            out.append(CP437_PICTURES[0][o])
+        elif o == 127:
+            out.append(CP437_PICTURES[1])
+        else:
+            out.append(c)
+    return "".join(out)
+
+
 def encode_lines(lines, printer):
-    body = "".join(line.replace(NUL, " ") + "\r\n" for line in lines)
-    return body.encode("cp437" if printer else "utf-8")
+    """Report lines as the printer gets them (code page 437) or as the file holds them."""
+    if printer:
+        return "".join(_printer_text(line) + "\r\n" for line in lines).encode("cp437")
+    return "".join(_file_text(line) + "\r\n" for line in lines).encode("utf-8")
 
 
 def run(argv, stdin_text=None):
@@ -1654,8 +1697,8 @@ def run(argv, stdin_text=None):
                     return 2, b"", "bad --date\n"
                 date = v
             elif a == "--passes":
-                if not v.isdigit():
-                    return 2, b"", "bad --passes\n"
+                if not v.isdigit() or not 1 <= int(v) <= 1000:
+                    return 2, b"", "--passes needs a number from 1 to 1000\n"
                 passes = int(v)
             else:
                 path = v
@@ -1678,7 +1721,8 @@ def run(argv, stdin_text=None):
     except (BadInput, ValueError, OSError) as e:
         return 2, b"", "%s\n" % e
     if kind.startswith("form-"):
-        return 0, encode_lines(FORMS[kind](), True), ""
+        # fixed texts: the last line of the dual-rate form is a line feed of its own
+        return 0, "".join(line + "\r\n" for line in FORMS[kind]()).encode("cp437"), ""
     worksheet = kind.split("-")[0]
     calc = {"demand": (calculate_demand, dem), "single": (calculate_single, sgl_),
             "dual": (calculate_dual, dul)}.get(worksheet)

@@ -24,10 +24,23 @@ WORDS = ("Range", "Dryer", "Heater", "Pump", "Fan", "Freezer", "Kitchen", "Bath"
          "Dishwasher", "Refrigerator", "Microwave oven", "Water heater", "Sump", "Shop")
 # characters of code page 437 beyond ASCII
 EXTRA = "éñüßµ°±½¼«»ÇâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúÑªº¿⌐¬¡░▒▓│┤╡╢╖"
+# codes below 32 and 127, as pictures and as control characters: only with --control-codes
+CONTROL = "☺§¶►▲♥⌂\u0001\u0009\u000c\u001b\u007f"
 
 
-def _name(rng, width):
+_CONTROLS = False  # set by make_case
+
+
+def _name_in_case(rng, width):
     """A name as a user might type it, often awkward."""
+    s = _plain_name(rng, width)
+    if _CONTROLS and rng.random() < 0.3:
+        at = rng.randint(0, len(s))
+        s = s[:at] + rng.choice(CONTROL) + s[at:]
+    return s
+
+
+def _plain_name(rng, width):
     r = rng.random()
     if r < 0.08:
         return ""
@@ -106,11 +119,11 @@ def _address(rng):
         elif r < 0.35:
             out[k] = "\u0000" * rng.randint(1, 40)
         elif r < 0.42:
-            out[k] = "!" + _name(rng, 30)
+            out[k] = "!" + _name_in_case(rng, 30)
         elif r < 0.5:
             out[k] = " ".join(rng.choice(WORDS) for _ in range(rng.randint(5, 9)))  # too long
         else:
-            out[k] = _name(rng, 35)
+            out[k] = _name_in_case(rng, 35)
     return out
 
 
@@ -154,7 +167,7 @@ def _demand(rng, profile):
         for _ in range(rng.randint(0, 10)):
             m = {}
             if rng.random() < 0.85:
-                m["name"] = _name(rng, 8)
+                m["name"] = _name_in_case(rng, 8)
             if rng.random() < 0.6:
                 m["volts"] = _pick(rng, lambda: rng.choice([115, 120, 208, 230, 240]),
                                    [0, 1, 239, 240, 241, 999, -99], 3)
@@ -168,7 +181,7 @@ def _demand(rng, profile):
         for _ in range(rng.randint(0, 10)):
             a = {}
             if rng.random() < 0.85:
-                a["name"] = _name(rng, 10)
+                a["name"] = _name_in_case(rng, 10)
             if rng.random() < 0.9:
                 a["watts"] = _pick(rng, lambda: rng.randint(100, 6000),
                                    [0, 1, 2, 49999, 50000, 50001, 99999, -500], 5)
@@ -183,7 +196,7 @@ def _demand(rng, profile):
         for _ in range(rng.randint(0, 3)):
             u = {}
             if rng.random() < 0.85:
-                u["name"] = _name(rng, 10)
+                u["name"] = _name_in_case(rng, 10)
             if rng.random() < 0.9:
                 u["watts"] = _pick(rng, lambda: rng.randint(100, 8000),
                                    [0, 1, 2, 50000, 50001, 99999, -1000], 5)
@@ -202,7 +215,7 @@ def _hours(rng, hi, edges, width=5):
 def _cost_row(rng, dual):
     r = {}
     if rng.random() < 0.85:
-        r["unitName"] = _name(rng, 20)
+        r["unitName"] = _name_in_case(rng, 20)
     if rng.random() < 0.5:
         r["volts"] = _pick(rng, lambda: rng.choice([120, 240, 208]),
                            [0, 1, 240, 241, 999, -99], 3)
@@ -260,20 +273,23 @@ def _circuits(rng, profile):
         return d
     for k, w in (("panelName", 15), ("amps", 3), ("volts", 7), ("phase", 1), ("wire", 1)):
         if rng.random() < 0.6:
-            d[k] = rng.choice([_name(rng, w), rng.choice(["100", "200", "400", "120/240",
+            d[k] = rng.choice([_name_in_case(rng, w), rng.choice(["100", "200", "400", "120/240",
                                                           "277/480", "1", "3", ""])])
     if rng.random() < 0.8:
         d["circuitCount"] = _pick(rng, lambda: rng.randint(1, 40),
                                   [0, 1, 2, 3, 10, 11, 12, 16, 17, 22, 24, 25, 36, 37, 40, 41,
                                    99, -1, -9], 2)
     if rng.random() < 0.8:
-        d["descriptions"] = [_name(rng, 15) for _ in range(rng.randint(0, 40))]
+        d["descriptions"] = [_name_in_case(rng, 15) for _ in range(rng.randint(0, 40))]
     return d
 
 
-def make_case(seed):
-    """(kind, document, passes, date) of one seeded case."""
+def make_case(seed, controls=False):
+    """(kind, document, passes, date) of one seeded case; with controls, texts also hold codes
+    below 32 and 127."""
     rng = random.Random(seed)
+    global _CONTROLS
+    _CONTROLS = controls
     kind = rng.choices(KINDS, WEIGHTS)[0]
     profile = rng.choices(("empty", "typical", "partial"), (1, 6, 3))[0]
     doc = {}
