@@ -1458,9 +1458,10 @@ def _is_number(v):
 
 
 def _int(v, bits, where):
-    if not _is_number(v) or (isinstance(v, float) and not v.is_integer()):
-        raise BadInput("%s: not a whole number" % where)
-    v = int(v)
+    if not _is_number(v):
+        raise BadInput("%s: not a number" % where)
+    # a fraction typed into a whole-number field is rounded, halves to even
+    v = round(v)
     if not -2 ** (bits - 1) <= v < 2 ** (bits - 1):
         raise BadInput("%s: out of range" % where)
     return v

@@ -98,6 +98,11 @@ def _pick(rng, typical, edges, width, places=0):
         v = _wild(rng, width, places)
     if len(_text_of(v)) > width and rng.random() > 0.02:
         v = _wild(rng, width, places)
+    if places == 0 and width >= 3 and rng.random() < 0.04:
+        # a fraction typed into a whole-number field
+        f = v + rng.choice((0.5, -0.5, 0.25, 0.75))
+        if len(_text_of(f)) <= width:
+            v = f
     return v
 
 
