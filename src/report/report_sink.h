@@ -6,8 +6,8 @@
 namespace ohmara {
 
 // Where report lines go: a printer job, a report file, a string in tests. Every line ends with
-// carriage return and line feed. Code 0 (a record text never typed into) goes out as a blank:
-// a NUL byte would corrupt a text file and print nothing on paper.
+// carriage return and line feed. Codes below 32 in a text (code 0 of a record text never typed
+// into) go out as blanks: they would corrupt a text file and are control codes to a printer.
 class ReportSink {
  public:
   virtual ~ReportSink() = default;

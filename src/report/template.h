@@ -30,6 +30,8 @@ void FormatWithTemplate(std::string& out, std::string_view tmpl,
 // The same into a report sink; endLine ends the output line afterwards.
 void FormatWithTemplate(ReportSink& sink, std::string_view tmpl,
                         std::initializer_list<TemplateValue> values, bool endLine = true);
+void FormatWithTemplate(ReportSink& sink, std::string_view tmpl,
+                        std::span<const TemplateValue> values, bool endLine = true);
 
 // Convenience for a single template and values, returning the text.
 std::string FormatText(std::string_view tmpl, std::initializer_list<TemplateValue> values);
@@ -37,5 +39,8 @@ std::string FormatText(std::string_view tmpl, std::initializer_list<TemplateValu
 // The text of a number written without a template: a sign character (blank or "-") and the
 // digits, without the trailing blank a report line adds.
 std::string FormatNumber(NumberValue value);
+
+// FormatNumber appended to out, without a heap allocation of its own.
+void AppendNumber(std::string& out, NumberValue value);
 
 }  // namespace ohmara

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace ohmara {
+
+// The system's command interpreter, run for the user to work in until they leave it. Handing
+// the terminal over and back is the display's business, not this one's.
+class CommandInterpreter {
+ public:
+  virtual ~CommandInterpreter() = default;
+  // Runs it and waits until it ends. Gives an empty text when it ran (however it ended), else
+  // why it could not be started.
+  virtual std::string Run() = 0;
+};
+
+// $SHELL, or /bin/sh when that is not set. Started with no arguments (no user text passes
+// through it); while it runs the program ignores Ctrl+C and Ctrl+\, which are the
+// interpreter's, and the interpreter gets the usual signal handling back.
+class SystemCommandInterpreter : public CommandInterpreter {
+ public:
+  std::string Run() override;
+};
+
+// $SHELL when set and not empty, else /bin/sh.
+std::string CommandInterpreterPath();
+
+// The interpreter RunCommandInterpreter runs; tests put fakes in its place. Gives back the one
+// that was there.
+std::unique_ptr<CommandInterpreter> ReplaceCommandInterpreter(
+    std::unique_ptr<CommandInterpreter> interpreter);
+
+std::string RunCommandInterpreter();
+
+}  // namespace ohmara
