@@ -84,6 +84,20 @@ button "OK" hot O at 12 30 group 1
   EXPECT_EQ(ok.fieldType, 2);
   EXPECT_EQ(ok.dataType, 6);
   EXPECT_EQ(ok.helpNumber, 40);
+
+  const Form demand = CompileSources({{"demand.form", R"(form 1 DemandWorksheet
+defaults colour 63 active 31
+edit motors[3].amps at 5 40 decimals 1
+edit generalAmps at 20 40 width 7 readonly
+)"}}).definitions.forms.at(1);
+  ASSERT_EQ(demand.fields.size(), 2u);
+  EXPECT_EQ(demand.fields[0].dataType, 8);
+  EXPECT_EQ(demand.fields[0].width, 5);
+  EXPECT_EQ(demand.fields[0].secondSize, 1);
+  EXPECT_EQ(demand.fields[0].valueLength, 4);
+  EXPECT_EQ(demand.fields[1].dataType, 7);
+  EXPECT_EQ(demand.fields[1].width, 7);
+  EXPECT_EQ(demand.fields[1].enabled, 0);
 }
 
 TEST(ResourceCompiler, ScreensAreDrawnWithAColourLayerAndAMonochromeCopy) {
@@ -149,6 +163,10 @@ TEST(ResourceCompiler, RefusesSourcesThatDoNotFit) {
       {"a.form", form + "edit project at 3 20 type date\n", "the mask 99-99-9999 needs a width"},
       {"a.form", form + "checkbox \"Keep\" at 3 3 bind project\n",
        "a.form:3: project is not a 16-bit integer"},
+      {"a.form", "form 1 DemandWorksheet\nedit generalAmps at 1 1 width 6 colour 7 active 7\n",
+       "a.form:2: generalAmps is computed: its field must be readonly or hidden"},
+      {"a.form", "form 1 DemandWorksheet\nedit squareFeet at 1 1 colour 7 active 7 decimals 6\n",
+       "a.form:2: decimals need a numeric field wider than them"},
       {"a.form", "form 1 DemandSheet\n", "a.form:1: no record is called DemandSheet"},
       {"a.form", form + "edit project\n", "a.form:3: give the field's place"},
       {"m.menu", bar + "entry 102 \"Open\" hot O\n", "m.menu:3: this entry gives the code 101"},

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "cost/dual_rate_worksheet.h"
+#include "cost/single_rate_worksheet.h"
+#include "demand/demand_worksheet.h"
 #include "shell/address_record.h"
 
 namespace ohmara {
@@ -15,6 +18,9 @@ struct Registered {
 // Every record a form can be bound to. A record joins here when its field table exists.
 constexpr Registered kRecords[] = {
     {"AddressRecord", AddressRecordFields},
+    {"DemandWorksheet", DemandWorksheetFields},
+    {"SingleRateWorksheet", SingleRateWorksheetFields},
+    {"DualRateWorksheet", DualRateWorksheetFields},
 };
 
 }  // namespace
