@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the help file reader, as a whole help file and as one stored screen
-// of separate-files mode. A damaged file may end in FatalError; anything else (a crash, an
-// overread, a hang, a screen that does not survive being written and read again) is a fault.
+// Feeds arbitrary bytes to the help file reader. The first byte picks a screen number of a
+// whole help file, or one stored screen of separate-files mode; the rest is the file. A damaged
+// file may end in FatalError; anything else (a crash, an overread, a hang, a screen that does
+// not survive being written and read again) is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::string_view kName = "HOMEVOLT.HLP";
+constexpr int kNumbers[] = {-1, 0, 1, 2, 3, 4, 40000};
 
 void CheckRoundTrip(const ohmara::StoredScreen& screen) {
   try {
@@ -26,15 +28,15 @@ void CheckRoundTrip(const ohmara::StoredScreen& screen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ohmara;
-  std::string_view file(reinterpret_cast<const char*>(data), size);
-  for (int n : {-1, 0, 1, 2, 3, 40000}) {
-    try {
-      CheckRoundTrip(ReadHelpFileScreen(file, kName, n));
-    } catch (const FatalError&) {
-    }
-  }
+  if (size == 0) return 0;
+  std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::size_t pick = data[0] % (std::size(kNumbers) + 1);
   try {
-    CheckRoundTrip(ReadStoredScreen(file, kName, 16));
+    if (pick == std::size(kNumbers)) {
+      CheckRoundTrip(ReadStoredScreen(file, kName, 16));
+    } else {
+      CheckRoundTrip(ReadHelpFileScreen(file, kName, kNumbers[pick]));
+    }
   } catch (const FatalError&) {
   }
   return 0;

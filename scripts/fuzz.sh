@@ -11,14 +11,23 @@ cmake --build build --target ohmara_resource_files -j "$(nproc)" >/dev/null
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
+# Seeds: the generated files behind the first byte, which picks the reader and the entry.
 api=build/resources/HOMEVOLT.API
 hlp=build/resources/HOMEVOLT.HLP
+rm -rf build-fuzz/seeds
 mkdir -p build-fuzz/seeds/api build-fuzz/seeds/hlp build-fuzz/corpus/api build-fuzz/corpus/hlp
-cp "$api" build-fuzz/seeds/api/
-cp "$hlp" build-fuzz/seeds/hlp/
+seed() { printf "\\$(printf %03o "$2")" | cat - "$3" >"build-fuzz/seeds/$1/$4"; }
+# Reader r (form, bar, menu, colour set, word) and number n: byte (n + 1) x 5 + r.
+seed api 11 "$api" menu-bar-1
+seed api 13 "$api" colour-set-1
+seed api 23 "$api" colour-set-3
+seed api 10 "$api" form-1
+seed hlp 1 "$hlp" screen-0
+seed hlp 2 "$hlp" screen-1
 # Screen 0 alone, as separate-files mode stores it.
 position=$(od -An -tu4 -j82 -N4 "$hlp" | tr -d ' ')
-tail -c "+$position" "$hlp" >build-fuzz/seeds/hlp/0.BKI
+tail -c "+$position" "$hlp" >build-fuzz/0.BKI
+seed hlp 7 build-fuzz/0.BKI screen-file
 
 run() {
   local fuzzer=$1 kind=$2
