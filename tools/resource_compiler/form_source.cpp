@@ -195,7 +195,8 @@ FieldRecord ParseField(LineArgs& args, FieldKind kind, FormInProgress& form) {
   if (f.caption.size() > FieldRecord::kCaptionSize)
     args.Fail("a caption has at most 20 characters");
   r.caption = f.caption + std::string(FieldRecord::kCaptionSize - f.caption.size(), ' ');
-  if (f.hot != 0 && std::none_of(f.caption.begin(), f.caption.end(), [&](char c) {
+  // An edit field's hot letter belongs to a label on the screen behind the form.
+  if (f.hot != 0 && captioned && std::none_of(f.caption.begin(), f.caption.end(), [&](char c) {
         return std::tolower(static_cast<unsigned char>(c)) == std::tolower(f.hot);
       })) {
     args.Fail("the hot letter does not occur in the caption");
