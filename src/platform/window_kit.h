@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 namespace ohmara {
 
 struct StoredScreen;
+class KitMenuBar;
 
 struct DialogButton {
   std::string_view text;
@@ -114,6 +116,8 @@ class WindowKit {
   bool WaitForKey(int timeoutTicks, bool consume);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
+  // The menu bar (ClearMenus, LoadMenus, MenuBarOn and the rest act on it).
+  KitMenuBar& MenuBar();
   void SetFormClient(EventClient* client) { formClient_ = client; }
   // The kit's own modal loops (dialogs, editor, calculator, help viewer) read input here: it
   // presents the screen, keeps the clock and waits. Without reportIdle it never gives nothing.
@@ -216,6 +220,7 @@ class WindowKit {
   int hotKeyId_ = 0;
   int lastKey_ = 0;
   EventClient* menuClient_ = nullptr;
+  std::unique_ptr<KitMenuBar> menuBar_;
   EventClient* formClient_ = nullptr;
   int modalDepth_ = 0;
 
