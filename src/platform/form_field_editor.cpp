@@ -60,7 +60,9 @@ void FieldEditor::Click(int position) {
 }
 
 FieldEditor::Outcome FieldEditor::Type(unsigned char c, bool insert) {
-  if (position_ >= width_) return Outcome::Ignored;
+  // Overwriting goes where the cursor shows, on the last cell after the end.
+  if (position_ >= width_ && (insert || rules_.Masked())) return Outcome::Ignored;
+  position_ = Cursor();
   const auto at = static_cast<std::size_t>(position_);
   if (rules_.Masked()) {
     // Masks keep every character in its place: typing always overwrites.

@@ -259,9 +259,13 @@ void FormManager::StartEdit(int handle, WindowForm& form) {
   std::string editable;
   bool fresh = false;
   if (IsNumericKind(value.Kind())) {
+    // Edited as it is shown, from the left so that digits can follow; a number too wide for
+    // its field is edited in its shortest form.
     editable = NumericFieldText(value, width, r.secondSize);
-    if (static_cast<int>(editable.size()) > width)
+    if (static_cast<int>(editable.size()) > width) {
       editable = PlainNumberText(value.AsTemplateValue());
+    }
+    editable.erase(0, std::min(editable.find_first_not_of(' '), editable.size()));
     fresh = true;
   } else {
     editable = value.Text();
