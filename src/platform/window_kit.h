@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@
 namespace ohmara {
 
 struct StoredScreen;
+class KitMenuBar;
+class FormManager;
 
 struct DialogButton {
   std::string_view text;
@@ -36,6 +39,8 @@ class EventClient {
   // Gives an event code for GetEvent to report (for a menu pick call SetMenuCode first and give
   // kEventMenuPicked), kConsumed or kNotTaken.
   virtual int OfferInput(const InputEvent& input) = 0;
+  // Called each time GetEvent is about to wait (not in the kit's modal loops).
+  virtual void BeforeWait() {}
 };
 
 struct KitOptions {
@@ -57,7 +62,9 @@ class WindowKit {
   const KitCapacities& Capacities() const { return capacities_; }
   void InitWindowManager();
   void SetWindowOptions(int option1, int option2, int option3);
-  void InitForms() {}
+  // Creates the form manager's tables (Capacities().formFields slots) and plugs it in.
+  void InitForms();
+  FormManager& Forms();
 
   // Windows.
   int NextFreeWindow() const;
@@ -114,6 +121,8 @@ class WindowKit {
   bool WaitForKey(int timeoutTicks, bool consume);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
+  // The menu bar (ClearMenus, LoadMenus, MenuBarOn and the rest act on it).
+  KitMenuBar& MenuBar();
   void SetFormClient(EventClient* client) { formClient_ = client; }
   // The kit's own modal loops (dialogs, editor, calculator, help viewer) read input here: it
   // presents the screen, keeps the clock and waits. Without reportIdle it never gives nothing.
@@ -216,7 +225,10 @@ class WindowKit {
   int hotKeyId_ = 0;
   int lastKey_ = 0;
   EventClient* menuClient_ = nullptr;
+  std::unique_ptr<KitMenuBar> menuBar_;
   EventClient* formClient_ = nullptr;
+  std::unique_ptr<FormManager> forms_;
+  std::uint64_t nextWindowSerial_ = 1;
   int modalDepth_ = 0;
 
   bool clockOn_ = false;
