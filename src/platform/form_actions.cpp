@@ -83,7 +83,7 @@ int FormManager::OfferMouse(int handle, WindowForm& form, const InputEvent& inpu
     return kNotTaken;
   }
   if (input.action == MouseAction::Move) {
-    if (dragField_ < 0 || dragField_ >= static_cast<int>(form.fields.size())) return kNotTaken;
+    if (dragField_ < 0 || dragSerial_ != form.serial) return kNotTaken;
     const FieldRecord& r = form.fields[static_cast<std::size_t>(dragField_)].record;
     const bool vertical = r.fieldType == static_cast<int>(FieldKind::VerticalScrollBar);
     const int code =
@@ -126,6 +126,7 @@ int FormManager::OfferMouse(int handle, WindowForm& form, const InputEvent& inpu
         code = SetScroll(handle, form, index, value + 1);
       } else {
         dragField_ = index;
+        dragSerial_ = form.serial;
         code = SetScroll(handle, form, index, offset);
       }
       break;

@@ -87,7 +87,7 @@ FieldValue FormManager::ValueOf(WindowForm& form, int index, int handle) {
 void FormManager::SetFormBuffer(std::span<std::byte> record) {
   const int handle = kit_.CurrentWindow();
   WindowForm* form = FormOf(handle);
-  if (form == nullptr) Fatal("SetFormBuffer: window " + std::to_string(handle) + " is not open");
+  if (form == nullptr) return;  // no window: a stored screen that was not found
   form->record = record;
   form->bound = true;
   if (form->active >= 0) StartEdit(handle, *form);
