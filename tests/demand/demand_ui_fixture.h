@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../shell/shell_fixture.h"
+#include "demand/demand_worksheet.h"
 #include "platform/window_kit.h"
 #include "shell/run_state.h"
 
@@ -14,15 +15,14 @@ namespace ohmara::demand_ui_test {
 
 // The shell's test set-up (a headless kit, a folder of its own as the current directory, fake
 // printer, disk and command interpreter) with the support files the build compiled from
-// content/ linked into that folder, as the program finds them at run time.
+// content/ in that folder, as the program finds them at run time, and the run's worksheet as
+// the program starts it.
 class DemandUiTest : public shell_test::ShellTest {
  protected:
   DemandUiTest() {
-    const std::filesystem::path built = std::filesystem::path(OHMARA_BUILD_DIR) / "resources";
-    for (const char* name : {"HOMEVOLT.API", "HOMEVOLT.HLP"}) {
-      std::filesystem::create_symlink(built / name, folder.path() / name);
-    }
+    InstallSupportFiles();
     TheHelpFileRecord() = HelpFileRecord{};
+    DemandRun() = DemandRunState{};
   }
 
   // The image of the window on top, row by row as code page 437 bytes (rows from 1).
