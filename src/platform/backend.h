@@ -43,6 +43,7 @@ struct InputEvent {
 struct TimeOfDay {
   int hour = 0, minute = 0, second = 0;
   int year = 2000, month = 1, day = 1;
+  int millisecond = 0;  // lets the kit sleep until the clock's next second
 };
 
 // What the kit needs of a display: the terminal backend draws on a real terminal, the headless

@@ -1,0 +1,62 @@
+#include "circuits/circuit_directory.h"
+
+#include <string>
+
+#include "report/fixed_text.h"
+
+namespace ohmara {
+
+CircuitDirectoryRun& TheCircuitDirectoryRun() {
+  static CircuitDirectoryRun run;
+  return run;
+}
+
+void StoreCircuitDirectoryDefaults(CircuitDirectory& directory) {
+  StoreText(directory.panelName, "Main Panel");
+  StoreText(directory.amps, "200");
+  StoreText(directory.volts, "120/240");
+  StoreText(directory.phase, "1");
+  StoreText(directory.wire, "3");
+  directory.circuitCount = CircuitDirectory::kCircuitCount;
+}
+
+void StoreDefaultsOnFirstVisit(CircuitDirectoryRun& run) {
+  if (run.defaultsStored) return;
+  StoreCircuitDirectoryDefaults(run.record);
+  run.defaultsStored = true;
+}
+
+void ResetCircuitDirectory(CircuitDirectory& directory, CalculationScreen& screen) {
+  StoreCircuitDirectoryDefaults(directory);
+  for (auto& description : directory.circuitDescription) StoreText(description, "");
+  screen.RedrawForm();
+}
+
+const RecordFields& CircuitDirectoryFields() {
+  static const RecordFields fields = [] {
+    auto text = [](std::string name, std::size_t offset, std::size_t length) {
+      return RecordField{std::move(name), static_cast<std::uint16_t>(offset),
+                         static_cast<std::uint16_t>(length), FieldType::Text,
+                         static_cast<std::uint8_t>(length)};
+    };
+    using D = CircuitDirectory;
+    RecordFields list = {
+        text("panelName", offsetof(D, panelName), sizeof(D::panelName)),
+        text("amps", offsetof(D, amps), sizeof(D::amps)),
+        text("volts", offsetof(D, volts), sizeof(D::volts)),
+        text("phase", offsetof(D, phase), sizeof(D::phase)),
+        text("wire", offsetof(D, wire), sizeof(D::wire)),
+        // Two digits hold every count the schedule tells apart (up to 40).
+        {"circuitCount", offsetof(D, circuitCount), sizeof(D::circuitCount), FieldType::Int16, 2},
+    };
+    for (int n = 1; n <= D::kCircuitCount; ++n) {
+      list.push_back(text("descriptions[" + std::to_string(n) + "]",
+                          offsetof(D, circuitDescription) + (n - 1) * D::kDescriptionLength,
+                          D::kDescriptionLength));
+    }
+    return list;
+  }();
+  return fields;
+}
+
+}  // namespace ohmara

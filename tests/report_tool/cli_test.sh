@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The report tool's command line: outputs match the engine's golden reports, bad input is refused
+# with status 2 and nothing on standard output, an empty cost printer report gives status 3.
+set -u
+tool="$1"
+data="$2"
+failures=0
+check() {  # name expected-status command...
+  local name="$1" expected="$2"
+  shift 2
+  "$@" >/tmp/ohmara-cli.$$ 2>/dev/null
+  local status=$?
+  if [ "$status" != "$expected" ]; then
+    echo "FAIL $name: status $status, expected $expected"
+    failures=$((failures + 1))
+  elif [ "$expected" != 0 ] && [ -s /tmp/ohmara-cli.$$ ]; then
+    echo "FAIL $name: wrote to standard output on failure"
+    failures=$((failures + 1))
+  fi
+}
+refuse() { check "$1" 2 sh -c "printf '%s' '$2' | '$tool' demand-printer"; }
+
+refuse "bad JSON" '{"demand":'
+refuse "unknown section" '{"kitchen":{}}'
+refuse "unknown key" '{"demand":{"squareFeat":1}}'
+refuse "computed value" '{"demand":{"generalAmps":1}}'
+refuse "wrong type" '{"demand":{"squareFeet":"2000"}}'
+refuse "too wide" '{"demand":{"squareFeet":12345678}}'
+refuse "too many rows" '{"demand":{"userLoads":[{},{},{},{}]}}'
+refuse "outside code page 437" '{"address":{"project":"\u20ac"}}'
+check "bad option" 2 "$tool" demand-printer --passes 0
+check "unknown kind" 2 "$tool" demand-poster
+check "empty cost report" 3 sh -c "echo '{}' | '$tool' single-printer"
+check "help" 0 "$tool" --help
+
+for pair in demand:single-dwelling-demand single:single-rate-cost dual:dual-rate-cost \
+  panel:circuit-directory proposal:proposal; do
+  form="${pair%%:*}"
+  golden="$data/forms/${pair#*:}.prn"
+  if ! echo '{}' | "$tool" "form-$form" | cmp -s - "$golden"; then
+    echo "FAIL form-$form differs from $golden"
+    failures=$((failures + 1))
+  fi
+done
+
+rm -f /tmp/ohmara-cli.$$
+echo "report tool: $failures failed"
+[ "$failures" = 0 ]

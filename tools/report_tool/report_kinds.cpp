@@ -1,0 +1,220 @@
+#include "report_kinds.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "circuits/circuit_directory.h"
+#include "circuits/circuit_directory_report.h"
+#include "cost/dual_rate_calculation.h"
+#include "cost/dual_rate_report.h"
+#include "cost/single_rate_calculation.h"
+#include "cost/single_rate_report.h"
+#include "demand/calculate_demand.h"
+#include "demand/demand_report.h"
+#include "demand/demand_worksheet.h"
+#include "record_json.h"
+#include "report/report_sink.h"
+#include "shell/address_record.h"
+#include "shell/blank_forms.h"
+
+namespace ohmara {
+namespace {
+
+// Everything a freshly started program holds, after each worksheet's first opening.
+struct Worksheets {
+  AddressRecord address{};
+  DemandRunState demand{};
+  SingleRateWorksheet single{};
+  SingleRateRunState singleState{};
+  DualRateWorksheet dual{};
+  DualRateRunState dualState{};
+  CircuitDirectoryRun circuits{};
+
+  Worksheets() {
+    SetDemandDefaults(demand);
+    SetCostDefaults(single, singleState);
+    SetCostDefaults(dual, dualState);
+    StoreDefaultsOnFirstVisit(circuits);
+  }
+};
+
+template <typename Record>
+unsigned char* Bytes(Record& record) {
+  return reinterpret_cast<unsigned char*>(&record);
+}
+
+template <typename Record>
+const unsigned char* Bytes(const Record& record) {
+  return reinterpret_cast<const unsigned char*>(&record);
+}
+
+std::string StoreDocument(const nlohmann::json& document, Worksheets& sheets) {
+  if (!document.is_object()) return "the document must be a JSON object";
+  for (const auto& [key, section] : document.items()) {
+    std::string error;
+    if (key == "address") {
+      error = StoreSection(Bytes(sheets.address), AddressRecordFields(), section, key);
+    } else if (key == "demand") {
+      error = StoreSection(Bytes(sheets.demand.worksheet), DemandWorksheetFields(), section, key);
+    } else if (key == "singleRate") {
+      error = StoreSection(Bytes(sheets.single), SingleRateWorksheetFields(), section, key);
+    } else if (key == "dualRate") {
+      error = StoreSection(Bytes(sheets.dual), DualRateWorksheetFields(), section, key);
+    } else if (key == "circuits") {
+      error = StoreSection(Bytes(sheets.circuits.record), CircuitDirectoryFields(), section, key);
+    } else {
+      error = key + ": unknown key";
+    }
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+template <typename Record>
+std::string SectionJson(const char* name, const Record& record, const RecordFields& fields) {
+  return "{\"" + std::string(name) + "\":" + RecordJson(Bytes(record), fields) + "}\n";
+}
+
+struct Run {
+  Worksheets& sheets;
+  const std::string& date;
+  int passes;
+  std::string& output;
+};
+
+// Each kind: what it calculates first and what it writes. Gives the exit status, with the
+// message in its second argument.
+using KindAction = std::function<int(Run&, std::string&)>;
+
+int Printed(PrintOutcome outcome, Run& run, StringSink& sink, std::string& error) {
+  if (outcome == PrintOutcome::EmptyReport) {
+    error = "no row costs more than a cent: the report would be empty";
+    return 3;
+  }
+  run.output = sink.Take();
+  return 0;
+}
+
+const std::map<std::string, KindAction>& Kinds() {
+  static const std::map<std::string, KindAction> kinds = [] {
+    std::map<std::string, KindAction> k;
+    const auto demand = [](Run& run) {
+      for (int i = 0; i < run.passes; ++i) CalculateDemand(run.sheets.demand.worksheet, nullptr);
+    };
+    const auto single = [](Run& run) {
+      for (int i = 0; i < run.passes; ++i) {
+        CalculateSingleRate(run.sheets.single, run.sheets.singleState, nullptr);
+      }
+    };
+    const auto dual = [](Run& run) {
+      for (int i = 0; i < run.passes; ++i) {
+        CalculateDualRate(run.sheets.dual, run.sheets.dualState, nullptr);
+      }
+    };
+    k["demand-printer"] = [demand](Run& run, std::string&) {
+      demand(run);
+      StringSink sink;
+      PrintDemandReport(sink, run.sheets.demand.worksheet, run.sheets.address, run.date);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["demand-file"] = [demand](Run& run, std::string&) {
+      demand(run);
+      StringSink sink(ReportEncoding::File);
+      WriteDemandReport(sink, run.sheets.demand.worksheet, run.sheets.address, run.date);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["demand-json"] = [demand](Run& run, std::string&) {
+      demand(run);
+      run.output = SectionJson("demand", run.sheets.demand.worksheet, DemandWorksheetFields());
+      return 0;
+    };
+    k["single-printer"] = [single](Run& run, std::string& error) {
+      single(run);
+      StringSink sink;
+      return Printed(PrintSingleRateReport(run.sheets.single, run.sheets.address, run.date, sink),
+                     run, sink, error);
+    };
+    k["single-file"] = [single](Run& run, std::string&) {
+      single(run);
+      StringSink sink(ReportEncoding::File);
+      FileSingleRateReport(run.sheets.single, run.sheets.address, run.date, sink);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["single-json"] = [single](Run& run, std::string&) {
+      single(run);
+      run.output = SectionJson("singleRate", run.sheets.single, SingleRateWorksheetFields());
+      return 0;
+    };
+    k["dual-printer"] = [dual](Run& run, std::string& error) {
+      dual(run);
+      StringSink sink;
+      return Printed(PrintDualRateReport(run.sheets.dual, run.sheets.address, run.date, sink), run,
+                     sink, error);
+    };
+    k["dual-file"] = [dual](Run& run, std::string&) {
+      dual(run);
+      StringSink sink(ReportEncoding::File);
+      FileDualRateReport(run.sheets.dual, run.sheets.address, run.date, sink);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["dual-json"] = [dual](Run& run, std::string&) {
+      dual(run);
+      run.output = SectionJson("dualRate", run.sheets.dual, DualRateWorksheetFields());
+      return 0;
+    };
+    k["panel-printer"] = [](Run& run, std::string&) {
+      StringSink sink;
+      PrintCircuitDirectory(sink, run.sheets.circuits.record, run.sheets.address, run.date);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["panel-json"] = [](Run& run, std::string&) {
+      run.output = SectionJson("circuits", run.sheets.circuits.record, CircuitDirectoryFields());
+      return 0;
+    };
+    const std::pair<const char*, BlankForm> forms[] = {
+        {"form-demand", BlankForm::SingleDwellingDemand},
+        {"form-single", BlankForm::SingleRateCost},
+        {"form-dual", BlankForm::DualRateCost},
+        {"form-panel", BlankForm::CircuitDirectory},
+        {"form-proposal", BlankForm::Proposal},
+    };
+    for (const auto& [name, form] : forms) {
+      k[name] = [form](Run& run, std::string&) {
+        run.output = BlankFormPrinterJob(form);
+        return 0;
+      };
+    }
+    return k;
+  }();
+  return kinds;
+}
+
+}  // namespace
+
+int RunReportKind(const std::string& kind, const std::string& document, const std::string& date,
+                  int passes, std::string& output, std::string& error) {
+  const auto found = Kinds().find(kind);
+  if (found == Kinds().end()) {
+    error = "unknown KIND " + kind;
+    return 2;
+  }
+  const nlohmann::json parsed = nlohmann::json::parse(document, nullptr, false);
+  if (parsed.is_discarded()) {
+    error = "the document is not valid JSON";
+    return 2;
+  }
+  auto sheets = std::make_unique<Worksheets>();
+  error = StoreDocument(parsed, *sheets);
+  if (!error.empty()) return 2;
+  Run run{*sheets, date, passes, output};
+  return found->second(run, error);
+}
+
+}  // namespace ohmara
