@@ -44,6 +44,12 @@ wait_for_bytes() {
   return 1
 }
 
+echo "== the options, without a terminal"
+"$program" --help </dev/null | grep -qF "Usage: ohmara" || e2e_fail "--help gave no usage"
+[[ $("$program" --version </dev/null) == "Ohmara 1.0" ]] || e2e_fail "--version gave no version"
+"$program" --colour </dev/null 2>/dev/null
+[[ $? == 2 ]] || e2e_fail "an unknown option did not end with status 2"
+
 echo "== first start, with no homevolt.cfg: the title screen"
 e2e_run first "$e2e_dir/start" "$run"
 e2e_expect first "Press any key to continue" || e2e_finish
