@@ -21,6 +21,7 @@ namespace ohmara {
 
 struct StoredScreen;
 class KitMenuBar;
+class FormManager;
 
 struct DialogButton {
   std::string_view text;
@@ -38,6 +39,8 @@ class EventClient {
   // Gives an event code for GetEvent to report (for a menu pick call SetMenuCode first and give
   // kEventMenuPicked), kConsumed or kNotTaken.
   virtual int OfferInput(const InputEvent& input) = 0;
+  // Called each time GetEvent is about to wait (not in the kit's modal loops).
+  virtual void BeforeWait() {}
 };
 
 struct KitOptions {
@@ -59,7 +62,9 @@ class WindowKit {
   const KitCapacities& Capacities() const { return capacities_; }
   void InitWindowManager();
   void SetWindowOptions(int option1, int option2, int option3);
-  void InitForms() {}
+  // Creates the form manager's tables (Capacities().formFields slots) and plugs it in.
+  void InitForms();
+  FormManager& Forms();
 
   // Windows.
   int NextFreeWindow() const;
@@ -222,6 +227,8 @@ class WindowKit {
   EventClient* menuClient_ = nullptr;
   std::unique_ptr<KitMenuBar> menuBar_;
   EventClient* formClient_ = nullptr;
+  std::unique_ptr<FormManager> forms_;
+  std::uint64_t nextWindowSerial_ = 1;
   int modalDepth_ = 0;
 
   bool clockOn_ = false;

@@ -1,0 +1,37 @@
+#include "shell/command_shell.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/command_interpreter.h"
+#include "platform/kit.h"
+#include "shell/dialogs.h"
+#include "shell/run_state.h"
+#include "shell/screen_attributes.h"
+
+namespace ohmara {
+namespace {
+
+constexpr std::string_view kGreeting = "Type EXIT to return to The Ohmara";
+
+}  // namespace
+
+void RunCommandShell() {
+  HideMouse();
+  MouseShutdown();
+  ClearScreen();
+  WriteScreenText(1, 1, 7, kGreeting);
+  SuspendDisplay();
+  // The display is handed over: the greeting goes to the terminal the interpreter will use.
+  std::printf("%.*s\n", static_cast<int>(kGreeting.size()), kGreeting.data());
+  std::fflush(stdout);
+  const std::string failure = RunCommandInterpreter();
+  ResumeDisplay();
+  FillScreen(1, 1, 25, 80, kDesktopCharacter, kDesktopAttribute);
+  RememberMousePresent(MouseInit());
+  ShowMouse();
+  if (!failure.empty()) ShowMessage(failure);
+}
+
+}  // namespace ohmara

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ohmara {
+
+// What EnterFileName gives back. The caller writes its report only when valid is true and
+// abandoned is false.
+struct FileNameEntry {
+  std::string name;        // as typed, trailing blanks removed
+  bool valid = false;      // there was room, the user did not cancel, the name keeps every rule
+  bool abandoned = false;  // the file exists and the user chose not to overwrite it
+};
+
+// Before "File to disk": checks the disk has room, lets the user type a plain name for a file
+// in the current directory, checks it and asks before an existing file would be overwritten.
+// Writes nothing and shows no message for a name it refuses.
+FileNameEntry EnterFileName();
+
+// The name rules: a plain 8.3 name (no drive, no directory, no blank or control character, not
+// empty), the name part not empty, and no ".EXE", ".COM", ".BAT" or ".SYS" in capitals.
+bool IsAcceptableFileName(std::string_view name);
+
+}  // namespace ohmara

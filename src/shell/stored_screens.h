@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace ohmara {
+
+// The numbers of the stored screens in HOMEVOLT.HLP the shell shows: a colour and a monochrome
+// version of each picture, help pages one number for both.
+inline constexpr int kTitleScreen = 6;
+inline constexpr int kTitleScreenMono = 16;
+inline constexpr int kClosingScreen = 60;
+inline constexpr int kClosingScreenMono = 61;
+inline constexpr int kAddressScreen = 4;
+inline constexpr int kAddressScreenMono = 54;
+inline constexpr int kFileNameRulesPage = 12;
+
+// The address form of HOMEVOLT.API, bound to the address record behind the address screen.
+inline constexpr std::string_view kAddressFormFile = "HOMEVOLT.API";
+inline constexpr int kAddressForm = 2;
+
+// The colour or the monochrome number, as the display is.
+int ScreenForDisplay(int colour, int monochrome);
+
+// Shows a stored screen and gives the handle of the window it opened, 0 when it could not be
+// shown (the help file cannot be opened).
+int OpenStoredScreen(int screen);
+
+// F1: the help page of the current help context, until the user closes it.
+void ShowCurrentHelp();
+
+}  // namespace ohmara

@@ -1,0 +1,105 @@
+#include "shell/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/kit.h"
+#include "shell/desktop.h"
+#include "shell_fixture.h"
+
+namespace ohmara::shell_test {
+namespace {
+
+class DialogsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    DrawDesktop();
+    MouseInit();
+  }
+};
+
+TEST_F(DialogsTest, YesNoIsTrueOnlyForYesAndPlacesThePointer) {
+  struct Case {
+    std::vector<int> keys;
+    bool yes;
+  };
+  const Case cases[] = {
+      {{'y'}, true},  {{'Y'}, true}, {{13}, true},  // Enter picks the first button, Yes
+      {{'n'}, false}, {{27}, false}, {{9, 13}, false},
+  };
+  for (const Case& c : cases) {
+    for (int key : c.keys) backend.Key(key);
+    MoveMouseTo(1, 1);
+    EXPECT_EQ(AskYesNo(kLeavePrompt, kLeavePointerColumn), c.yes);
+    EXPECT_EQ(LastMouseRow(), 15);
+    EXPECT_EQ(LastMouseColumn(), 38);
+    EXPECT_EQ(backend.ScriptLeft(), 0u);
+  }
+  EXPECT_TRUE(EverShown("Exit to main menu?"));
+  EXPECT_TRUE(EverShown("< Yes >  < No >"));
+  backend.Key('n');
+  AskYesNo(kClearAddressPrompt, kClearPointerColumn);
+  EXPECT_EQ(LastMouseColumn(), 34);
+  EXPECT_TRUE(DesktopShown());  // the box took nothing with it
+}
+
+TEST_F(DialogsTest, MessageHasOneOkButton) {
+  backend.Key(13);
+  ShowMessage("The result was: 42");
+  const std::string row = backend.TextAtInput(0, 14, 1, 80);
+  EXPECT_NE(row.find("< OK >"), std::string::npos) << row;
+  EXPECT_EQ(row.find("<", row.find("< OK >") + 1), std::string::npos) << row;
+  EXPECT_TRUE(EverShown("The result was: 42"));
+}
+
+TEST_F(DialogsTest, WorksheetPrinterRule) {
+  constexpr unsigned char kOff = kPrinterSelected;  // selected but busy: not ready
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> statuses;
+    std::vector<int> keys;
+    bool print;
+  };
+  const Case cases[] = {
+      {"ready at once: no question", {kPrinterReadyStatus}, {}, true},
+      {"switched on, then Ready", {kOff, kPrinterReadyStatus}, {'r'}, true},
+      {"Ready while still off: no second question", {kOff}, {'r'}, false},
+      {"Exit", {kOff, kPrinterReadyStatus}, {'e'}, false},
+      {"Escape", {kOff, kPrinterReadyStatus}, {27}, false},
+      {"out of paper", {kPrinterReadyStatus | kPrinterPaperOut}, {'e'}, false},
+      {"error bit", {kPrinterReadyStatus | kPrinterError}, {'e'}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer->statuses.assign(c.statuses.begin(), c.statuses.end());
+    for (int key : c.keys) backend.Key(key);
+    EXPECT_EQ(EnsurePrinterReady(kPrinterPointerColumn), c.print);
+    EXPECT_EQ(backend.ScriptLeft(), 0u);
+    if (!c.keys.empty()) {
+      EXPECT_EQ(LastMouseColumn(), 37);
+    }
+  }
+  EXPECT_TRUE(EverShown("Turn on or enable printer"));
+  EXPECT_TRUE(EverShown("< Ready >  < Exit >"));
+}
+
+TEST_F(DialogsTest, BlankFormPrinterRuleShowsThePointerAndRepaintsOnNo) {
+  printer->statuses = {kPrinterSelected};
+  ShowMouse();
+  HideMouse();  // as the main menu leaves it
+  FillScreen(5, 5, 6, 20, 'X', 7);
+  backend.Key('e');
+  EXPECT_FALSE(EnsurePrinterReady(38, PrinterRule::BlankForm));
+  EXPECT_EQ(LastMouseColumn(), 38);
+  EXPECT_TRUE(DesktopShown());
+  EXPECT_FALSE(kit.MousePointerVisible());
+
+  printer->statuses = {kPrinterSelected, kPrinterReadyStatus};
+  backend.Key('r');
+  EXPECT_TRUE(EnsurePrinterReady(37, PrinterRule::BlankForm));
+  EXPECT_TRUE(kit.MousePointerVisible());  // shown for the question
+}
+
+}  // namespace
+}  // namespace ohmara::shell_test

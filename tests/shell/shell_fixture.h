@@ -1,0 +1,146 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../platform/printer_test_support.h"
+#include "platform/command_interpreter.h"
+#include "platform/disk_space.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/printer_port.h"
+#include "platform/window_kit.h"
+
+namespace ohmara::shell_test {
+
+// A printer whose status the test sets (one status per question, the last one kept) and whose
+// jobs it reads back.
+class FakePrinter : public Printer {
+ public:
+  std::deque<unsigned char> statuses{kPrinterReadyStatus};
+  std::string jobs;
+  std::string failure;                  // what Print answers
+  std::function<void()> whilePrinting;  // runs as a job arrives
+  int statusQuestions = 0;
+
+  unsigned char Status() override {
+    ++statusQuestions;
+    const unsigned char status = statuses.front();
+    if (statuses.size() > 1) statuses.pop_front();
+    return status;
+  }
+  std::string Print(std::string_view job) override {
+    if (whilePrinting) whilePrinting();
+    if (failure.empty()) jobs += job;
+    return failure;
+  }
+};
+
+class FakeDisk : public DiskSpace {
+ public:
+  std::optional<DiskFigures> figures = DiskFigures{1000000, 8, 512, 500000};
+  std::optional<DiskFigures> Figures(int) override { return figures; }
+  void SetFreeBytes(std::uint64_t bytes) { figures = DiskFigures{1000000, 1, 1, bytes}; }
+};
+
+class FakeInterpreter : public CommandInterpreter {
+ public:
+  int runs = 0;
+  std::string failure;
+  std::function<void()> whileRunning;
+  std::string Run() override {
+    ++runs;
+    if (whileRunning) whileRunning();
+    return failure;
+  }
+};
+
+// A headless kit made current, a folder of its own as the current directory, and fakes on the
+// printer port, the disk figures and the command interpreter; all put back afterwards.
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    auto fakePrinter = std::make_unique<FakePrinter>();
+    printer = fakePrinter.get();
+    previousPrinter_ = ReplaceFirstParallelPort(std::move(fakePrinter));
+    auto fakeDisk = std::make_unique<FakeDisk>();
+    disk = fakeDisk.get();
+    previousDisk_ = ReplaceDiskSpace(std::move(fakeDisk));
+    auto fakeInterpreter = std::make_unique<FakeInterpreter>();
+    interpreter = fakeInterpreter.get();
+    previousInterpreter_ = ReplaceCommandInterpreter(std::move(fakeInterpreter));
+  }
+  ~ShellTest() override {
+    ReplaceCommandInterpreter(std::move(previousInterpreter_));
+    ReplaceDiskSpace(std::move(previousDisk_));
+    ReplaceFirstParallelPort(std::move(previousPrinter_));
+    std::filesystem::current_path(previousFolder_);
+  }
+
+  // The support files the build generated, copied into the test's folder.
+  static void InstallSupportFiles() {
+    for (const char* name : {"HOMEVOLT.API", "HOMEVOLT.HLP"}) {
+      std::filesystem::copy_file(std::filesystem::path(OHMARA_BUILD_DIR) / "resources" / name, name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  // A row of the kit's screen as code page 437 bytes.
+  std::string ScreenRow(int row) const {
+    std::string bytes;
+    for (const Cell& cell : kit.Screen()[row - 1]) bytes.push_back(static_cast<char>(cell.ch));
+    return bytes;
+  }
+
+  // True when the text stood on a row of the screen as any scripted input was read, or stands
+  // on the screen now.
+  bool EverShown(std::string_view text) const {
+    auto in = [text](const ScreenCells& screen) {
+      for (int row = 0; row < kScreenRows; ++row) {
+        std::string bytes;
+        for (const Cell& cell : screen[row]) bytes.push_back(static_cast<char>(cell.ch));
+        if (bytes.find(text) != std::string::npos) return true;
+      }
+      return false;
+    };
+    for (const ScreenCells& screen : backend.ScreensAtInput()) {
+      if (in(screen)) return true;
+    }
+    return in(kit.Screen());
+  }
+
+  // Rows 1 to 24 hold the desktop pattern.
+  bool DesktopShown() const {
+    for (int row = 0; row < 24; ++row) {
+      for (const Cell& cell : kit.Screen()[row]) {
+        if (cell.ch != 177 || cell.attr != 63) return false;
+      }
+    }
+    return true;
+  }
+
+  test::TempFolder folder;
+  HeadlessBackend backend;
+  WindowKit kit{backend};
+  CurrentKit current{kit};
+  FakePrinter* printer = nullptr;
+  FakeDisk* disk = nullptr;
+  FakeInterpreter* interpreter = nullptr;
+
+ private:
+  std::filesystem::path previousFolder_;
+  std::unique_ptr<Printer> previousPrinter_;
+  std::unique_ptr<DiskSpace> previousDisk_;
+  std::unique_ptr<CommandInterpreter> previousInterpreter_;
+};
+
+}  // namespace ohmara::shell_test

@@ -1,0 +1,93 @@
+#include "shell/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/kit.h"
+#include "shell/notices.h"
+#include "shell/run_state.h"
+#include "shell_fixture.h"
+
+namespace ohmara::shell_test {
+namespace {
+
+class StartUpTest : public ShellTest {
+ protected:
+  // Start-up only asks whether the two files can be opened.
+  void PlaceSupportFiles() {
+    test::WriteAll("HOMEVOLT.API", "api");
+    test::WriteAll("HOMEVOLT.HLP", "hlp");
+  }
+  std::string Line(int index) const {
+    return std::string(TheAddressRecord().Line(index), AddressRecord::kLineLength);
+  }
+};
+
+TEST_F(StartUpTest, WithoutEitherSupportFileItSaysSoAndStops) {
+  for (const char* present : {"", "HOMEVOLT.API", "HOMEVOLT.HLP"}) {
+    SCOPED_TRACE(present);
+    std::filesystem::remove("HOMEVOLT.API");
+    std::filesystem::remove("HOMEVOLT.HLP");
+    if (*present != '\0') test::WriteAll(present, "x");
+    FillScreen(1, 1, 25, 80, 'X', 7);
+    EXPECT_FALSE(StartUp());
+    EXPECT_EQ(backend.ScriptLeft(), 0u);
+    EXPECT_EQ(kit.Screen()[0][0].ch, 'C');
+    std::string first;
+    for (const Cell& cell : kit.Screen()[0]) first.push_back(static_cast<char>(cell.ch));
+    EXPECT_EQ(first, std::string(kMissingSupportFilesMessage) + std::string(50, ' '));
+    for (int row = 1; row < kScreenRows; ++row) {
+      for (const Cell& cell : kit.Screen()[row]) ASSERT_EQ(cell.ch, ' ');
+    }
+  }
+}
+
+TEST_F(StartUpTest, PreparesTheKitDesktopAndClock) {
+  PlaceSupportFiles();
+  ASSERT_TRUE(StartUp());
+  const KitCapacities& capacities = kit.Capacities();
+  EXPECT_EQ(capacities.windows, 5);
+  EXPECT_EQ(capacities.windowStack, 6);
+  EXPECT_EQ(capacities.imageWords, 32001);
+  EXPECT_EQ(capacities.workWords, 8192);
+  EXPECT_EQ(capacities.menus, 10);
+  EXPECT_EQ(capacities.menuItems, 7);
+  EXPECT_EQ(capacities.formFields, 100);
+  EXPECT_EQ(kit.IdleTicks(), 18);
+  EXPECT_EQ(TheHelpFileRecord().displayMode, 2);
+  EXPECT_EQ(TheHelpFileRecord().fileName, "HOMEVOLT.HLP");
+  ShowScreenNow();
+  EXPECT_EQ(backend.Text(1, 71, 8), "09:00:00");
+  EXPECT_EQ(backend.At(1, 71).attr, 23);
+  EXPECT_EQ(backend.At(2, 1).ch, 177);
+  EXPECT_EQ(backend.At(24, 80).attr, 63);
+}
+
+TEST_F(StartUpTest, WithoutConfigurationTheLinesStayCodeZeroAndNoFileIsMade) {
+  PlaceSupportFiles();
+  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  ASSERT_TRUE(StartUp());
+  for (char c : std::string_view(TheAddressRecord().Line(0), sizeof(AddressRecord))) {
+    ASSERT_EQ(c, '\0');
+  }
+  EXPECT_FALSE(std::filesystem::exists("homevolt.cfg"));
+}
+
+TEST_F(StartUpTest, ConfigurationLinesAreFittedToThirtyFiveCharacters) {
+  PlaceSupportFiles();
+  const std::string longLine(40, 'L');
+  test::WriteAll("homevolt.cfg", "\"Short\",\"" + longLine + "\",\"" + std::string(35, 'C') +
+                                     "\",\"\",\"\",\"\",\"\",\"\",\"Nine\"\r\n");
+  ASSERT_TRUE(StartUp());
+  EXPECT_EQ(Line(0), "Short" + std::string(30, ' '));
+  EXPECT_EQ(Line(1), std::string(35, 'L'));
+  EXPECT_EQ(Line(2), std::string(35, 'C'));
+  EXPECT_EQ(Line(3), std::string(35, ' '));
+  EXPECT_EQ(Line(8), "Nine" + std::string(31, ' '));
+}
+
+}  // namespace
+}  // namespace ohmara::shell_test
