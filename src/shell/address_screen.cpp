@@ -1,0 +1,7 @@
+#include "shell/address_screen.h"
+
+namespace ohmara {
+
+void RunAddressScreen() {}
+
+}  // namespace ohmara
