@@ -149,7 +149,7 @@ void FileDualRateReport(DualRateWorksheet& sheet, const AddressRecord& address,
 
 std::string WriteDualRateReportFile(const std::string& reportFileName, DualRateWorksheet& sheet,
                                     const AddressRecord& address, std::string_view date) {
-  StringSink report;
+  StringSink report(ReportEncoding::File);
   FileDualRateReport(sheet, address, date, report);
   return WriteReportFile(reportFileName, report.text());
 }

@@ -123,7 +123,7 @@ void FileSingleRateReport(SingleRateWorksheet& sheet, const AddressRecord& addre
 
 std::string WriteSingleRateReportFile(const std::string& reportFileName, SingleRateWorksheet& sheet,
                                       const AddressRecord& address, std::string_view date) {
-  StringSink report;
+  StringSink report(ReportEncoding::File);
   FileSingleRateReport(sheet, address, date, report);
   return WriteReportFile(reportFileName, report.text());
 }

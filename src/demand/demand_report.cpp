@@ -247,7 +247,7 @@ void WriteDemandReport(ReportSink& file, const DemandWorksheet& worksheet,
 
 std::string WriteDemandReportFile(const std::string& path, const DemandWorksheet& worksheet,
                                   const AddressRecord& address, std::string_view date) {
-  StringSink report;
+  StringSink report(ReportEncoding::File);
   WriteDemandReport(report, worksheet, address, date);
   return WriteReportFile(path, report.text());
 }

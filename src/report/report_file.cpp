@@ -1,12 +1,11 @@
 #include "report/report_file.h"
 
-#include "platform/cp437.h"
 #include "platform/file_replace.h"
 
 namespace ohmara {
 
-std::string WriteReportFile(const std::string& path, std::string_view cp437Report) {
-  return ReplaceFile(path, Cp437ToUtf8(cp437Report));
+std::string WriteReportFile(const std::string& path, std::string_view report) {
+  return ReplaceFile(path, report);
 }
 
 }  // namespace ohmara

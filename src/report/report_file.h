@@ -5,9 +5,8 @@
 
 namespace ohmara {
 
-// Writes a report file (code page 437 bytes, as the report writers produce them) for people to
-// read: as UTF-8, replacing an old file only once the new one is complete. Gives an empty text
-// on success, else what went wrong.
-std::string WriteReportFile(const std::string& path, std::string_view cp437Report);
+// Writes a report file (as a sink with ReportEncoding::File produced it), replacing an old file
+// only once the new one is complete. Gives an empty text on success, else what went wrong.
+std::string WriteReportFile(const std::string& path, std::string_view report);
 
 }  // namespace ohmara

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+
 namespace ohmara {
 
 namespace {
 
-// Codes below 32 in a text (code 0 of a line never typed into, a stray carriage return) would
-// be control characters to a printer and break a file's lines; they go out as blanks.
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
+bool IsControl(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 32 || code == 127;
+}
 
 }  // namespace
 
 void ReportSink::Write(std::string_view text) {
+  if (encoding_ == ReportEncoding::File) {
+    Append(Cp437ToUtf8(text, Cp437Controls::AsGlyphs));
+    return;
+  }
   if (std::none_of(text.begin(), text.end(), IsControl)) {
     Append(text);
     return;

@@ -5,11 +5,17 @@
 
 namespace ohmara {
 
+// A printer job holds code page 437 bytes, in which codes below 32 and 127 inside a text (code 0
+// of a record text never typed into, a symbol typed into a name) would be control codes: they go
+// out as blanks. A report file is for people: UTF-8, every code shown as its screen glyph (code
+// 0 as a blank).
+enum class ReportEncoding { Printer, File };
+
 // Where report lines go: a printer job, a report file, a string in tests. Every line ends with
-// carriage return and line feed. Codes below 32 in a text (code 0 of a record text never typed
-// into) go out as blanks: they would corrupt a text file and are control codes to a printer.
+// carriage return and line feed.
 class ReportSink {
  public:
+  explicit ReportSink(ReportEncoding encoding = ReportEncoding::Printer) : encoding_(encoding) {}
   virtual ~ReportSink() = default;
 
   void Write(std::string_view text);
@@ -27,11 +33,15 @@ class ReportSink {
 
  protected:
   virtual void Append(std::string_view bytes) = 0;
+
+ private:
+  ReportEncoding encoding_;
 };
 
 // Collects the bytes in memory.
 class StringSink : public ReportSink {
  public:
+  using ReportSink::ReportSink;
   const std::string& text() const { return text_; }
   std::string Take() { return std::move(text_); }
 

@@ -14,7 +14,6 @@
 #include "demand/calculate_demand.h"
 #include "demand/demand_report.h"
 #include "demand/demand_worksheet.h"
-#include "platform/cp437.h"
 #include "record_json.h"
 #include "report/report_sink.h"
 #include "shell/address_record.h"
@@ -123,9 +122,9 @@ const std::map<std::string, KindAction>& Kinds() {
     };
     k["demand-file"] = [demand](Run& run, std::string&) {
       demand(run);
-      StringSink sink;
+      StringSink sink(ReportEncoding::File);
       WriteDemandReport(sink, run.sheets.demand.worksheet, run.sheets.address, run.date);
-      run.output = Cp437ToUtf8(sink.text());
+      run.output = sink.Take();
       return 0;
     };
     k["demand-json"] = [demand](Run& run, std::string&) {
@@ -141,9 +140,9 @@ const std::map<std::string, KindAction>& Kinds() {
     };
     k["single-file"] = [single](Run& run, std::string&) {
       single(run);
-      StringSink sink;
+      StringSink sink(ReportEncoding::File);
       FileSingleRateReport(run.sheets.single, run.sheets.address, run.date, sink);
-      run.output = Cp437ToUtf8(sink.text());
+      run.output = sink.Take();
       return 0;
     };
     k["single-json"] = [single](Run& run, std::string&) {
@@ -159,9 +158,9 @@ const std::map<std::string, KindAction>& Kinds() {
     };
     k["dual-file"] = [dual](Run& run, std::string&) {
       dual(run);
-      StringSink sink;
+      StringSink sink(ReportEncoding::File);
       FileDualRateReport(run.sheets.dual, run.sheets.address, run.date, sink);
-      run.output = Cp437ToUtf8(sink.text());
+      run.output = sink.Take();
       return 0;
     };
     k["dual-json"] = [dual](Run& run, std::string&) {
