@@ -62,6 +62,13 @@ TEST_F(FormLoadTest, LoadsAFormFromTheFileAndReportsTheStatus) {
   EXPECT_EQ(ActiveFormField(), 0);  // the window is left without fields
   LoadForm((dir_ / "MISSING.API").string(), 2, 1);
   EXPECT_EQ(LastLoadStatus(), 53);
+
+  // A worksheet whose stored screen was not found has no window to load into.
+  CloseWindow(1);
+  SetFormBuffer(record);
+  LoadForm(path, 2, CurrentWindow());
+  RedrawForm();
+  EXPECT_EQ(ActiveFormField(), 0);
 }
 
 TEST_F(FormLoadTest, BadFormEntriesEndTheProgram) {
