@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "shell/notices.h"
+#include "shell/screen_attributes.h"
 #include "shell/stored_screens.h"
 
 namespace ohmara {
@@ -19,6 +20,7 @@ void RunEndingSequence() {
     WaitForKey(kThreeSecondsTicks, true);
     CloseWindow(closing);
   }
+  ShowClock(0, 1, 71, kClockAttribute, false);
   ClearScreen();
   WriteScreenText(1, 1, 7, kThanksMessage);
   ShowScreenNow();
