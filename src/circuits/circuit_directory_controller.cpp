@@ -49,12 +49,10 @@ void SwitchTo(Visit& visit, DirectoryScreen screen) {
 }
 
 void Clear(const Visit& visit) {
-  FormRedrawScreen screen;
   if (visit.screen == DirectoryScreen::Address) {
-    if (AskYesNo(kClearAddressPrompt, kClearPointerColumn)) {
-      ClearAddressRecord(TheAddressRecord(), screen);
-    }
+    if (AskYesNo(kClearAddressPrompt, kClearPointerColumn)) ClearAddressRecord();
   } else if (AskYesNo(kClearDirectoryPrompt, kClearPointerColumn)) {
+    FormRedrawScreen screen;
     ResetCircuitDirectory(TheCircuitDirectoryRun().record, screen);
   }
 }
@@ -110,6 +108,8 @@ void RunCircuitDirectory() {
       case kEventEscape:
       case kEventRightButton:
         if (AskYesNo(kLeavePrompt, kLeavePointerColumn)) {
+          // The keys are the directory's only: the main screen gets them back.
+          for (const HotKeyDefinition& key : kHotKeys) DefineHotKey(key.id, 0);
           if (visit.window != 0) CloseWindow(visit.window);
           HideMouse();
           return;

@@ -14,7 +14,6 @@ namespace {
 // The worksheets name the file with a trailing blank, which is not part of the name.
 constexpr std::string_view kFormFile = "HOMEVOLT.API ";
 constexpr int kDirectoryForm = 3;
-constexpr int kAddressForm = 2;
 constexpr int kDirectoryPicture = 7;
 constexpr int kDirectoryPictureMono = 55;
 

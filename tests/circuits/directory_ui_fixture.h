@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "../shell/shell_fixture.h"
 #include "circuits/circuit_directory.h"
@@ -32,42 +31,13 @@ constexpr int kEnter = 13;
 // Tabs from the panel name (the field a visit starts in) to description n.
 inline int TabsToDescription(int n) { return 5 + n; }
 
-// The address form and screen, for as long as content/ has none of its own.
-inline constexpr std::string_view kStandInAddressForm = R"(form 2 AddressRecord
-defaults colour "black on light-grey" active "yellow on blue"
-edit preparedFor1 at 1 20
-edit preparedFor2 at 2 20
-edit preparedFor3 at 3 20
-edit project at 4 20
-edit comments at 5 20
-edit reportedBy at 6 20
-edit preparedBy1 at 7 20
-edit preparedBy2 at 8 20
-edit preparedBy3 at 9 20
-)";
-inline constexpr std::string_view kStandInAddressScreen = R"(screen 4
-  mono 54
-  size 13 60   at 5 10
-  border double
-  colour "white on cyan"
-  title " Address " top-centre
-picture
-| Prepared for
-)";
-
 // The program started in a folder of its own with the support files built from content/, the
 // directory and address lines as a fresh run has them, a fake printer, and a fixed date.
 class DirectoryUiTest : public shell_test::ShellTest {
  protected:
   DirectoryUiTest() {
-    CompiledContent content = CompileContent(
+    const CompiledContent content = CompileContent(
         std::filesystem::path(OHMARA_TEST_DATA).parent_path().parent_path() / "content");
-    const CompiledContent standIns =
-        CompileSources({{"address.form", std::string(kStandInAddressForm)},
-                        {"address.screen", std::string(kStandInAddressScreen)}});
-    content.definitions.forms.insert(standIns.definitions.forms.begin(),
-                                     standIns.definitions.forms.end());
-    content.screens.insert(standIns.screens.begin(), standIns.screens.end());
     EXPECT_EQ(WriteResourceFiles(content, folder.path()), "");
     previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{10, 0, 0, 2024, 3, 1}));
     TheCircuitDirectoryRun() = {};

@@ -42,6 +42,14 @@ panel_row "║ Panel Main Panel       Amps 200  Volts 120/240  Phase 1  Wire 3  
 description_row "║        1.     Kitchen                │          2.  Bath GFCI                ║"
 e2e_expect panel "23. Dryer"
 
+echo "== F5 shows the address screen, F6 the directory again"
+e2e_keys panel F5
+e2e_expect panel "Report Heading"
+e2e_expect_row panel 25 " F1=Help    F2=Clear    F4=Calculator    F5=Address    F6=Directory    F8=Print"
+e2e_keys panel -l "Jo Smith"
+e2e_keys panel F6
+description_row "║        1.     Kitchen                │          2.  Bath GFCI                ║"
+
 echo "== printing to the file printer gives the report engine's page"
 e2e_keys panel F8
 for ((i = 0; i < 100; i++)); do
@@ -49,7 +57,7 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 date=$(sed -n 3p "$printed" | tr -d ' \r')
-expected=$(printf '%s' '{"circuits": {"circuitCount": 22, "descriptions":
+expected=$(printf '%s' '{"address": {"preparedFor1": "Jo Smith"}, "circuits": {"circuitCount": 22, "descriptions":
   ["   Kitchen", "Bath GFCI", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
    "", "", "", "Dryer"]}}' | "$report_tool" panel-printer --date "$date" | od -An -c)
 actual=$(od -An -c <"$printed")
