@@ -5,6 +5,7 @@
 #include <string>
 
 #include "child_shell.h"
+#include "demo_form.h"
 #include "demo_help_page.h"
 #include "platform/kit.h"
 #include "platform/window_kit.h"
@@ -19,7 +20,7 @@ constexpr int kDialogButton = 127;
 constexpr int kClockColour = 23;
 constexpr int kOptions = 581;  // the options the program passes to every window
 
-enum HotKeyId { kWindows = 2, kDialog, kCalculator, kEditor, kShell, kAbout };
+enum HotKeyId { kWindows = 2, kDialog, kCalculator, kEditor, kShell, kAbout, kForm };
 
 constexpr const char* kScreenDefinitions = "HOMEVOLT.API";
 
@@ -29,7 +30,7 @@ void DrawDesktop() {
   WriteScreenText(1, 2, kStatus, "Window kit demonstration");
   FillScreen(25, 1, 25, 80, ' ', kStatus);
   WriteScreenText(25, 2, kStatus,
-                  "F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit");
+                  "F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit");
 }
 
 // Row 24 tells what the last action gave, so that it can be checked by eye (or by a test).
@@ -141,6 +142,7 @@ void RunKitDemo(Backend& backend) {
   CurrentKit current(kit);
   InitWindowArrays(KitCapacities{.windows = 5, .windowStack = 5, .imageWords = 32001});
   InitWindowManager();
+  InitForms();
   DrawDesktop();
   const bool menuBar = ShowMenuBar();
   Report(std::string(IsMonochrome() ? "Monochrome" : "Colour") + " display. Press F1 for help." +
@@ -149,6 +151,7 @@ void RunKitDemo(Backend& backend) {
   SetIdleTicks(18);
   for (int key = 60; key <= 64; ++key) DefineHotKey(key - 58, ExtendedKey(key));
   DefineHotKey(kAbout, ExtendedKey(84));
+  DefineHotKey(kForm, ExtendedKey(65));
   if (MouseInit()) ShowMouse();
 
   for (;;) {
@@ -187,6 +190,9 @@ void RunKitDemo(Backend& backend) {
             break;
           case kShell:
             RunShell(backend);
+            break;
+          case kForm:
+            Report(RunDemoForm());
             break;
           case kAbout:
             ShowDialog(0, 0, kDialogBox, kDialogButton, "Shift+F1: a dialog with a lone OK");
