@@ -1,5 +1,6 @@
 // What pressing, ticking, choosing and clicking do to a form's fields and their values.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/form_manager.h"
 #include "platform/form_navigation.h"
@@ -11,6 +12,7 @@ namespace ohmara {
 int FormManager::ListValue(int handle, WindowForm& form, int index) {
   if (!form.fields[static_cast<std::size_t>(index)].HasValue()) return 0;
   const double value = ValueOf(form, index, handle).Number();
+  if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(value, -1e6, 1e6));
 }
 

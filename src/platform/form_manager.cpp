@@ -178,10 +178,10 @@ FieldPicture FormManager::Picture(int handle, WindowForm& form, int index) {
       break;
     case FieldKind::VerticalScrollBar:
     case FieldKind::HorizontalScrollBar:
-      look.value = static_cast<int>(ValueOf(form, index, handle).Number());
+      look.value = ListValue(handle, form, index);
       break;
     case FieldKind::ListBox:
-      look.value = static_cast<int>(ValueOf(form, index, handle).Number());
+      look.value = ListValue(handle, form, index);
       if (r.group >= 1 && r.group <= static_cast<int>(lists_.size())) {
         look.rows = lists_[static_cast<std::size_t>(r.group - 1)];
       }

@@ -8,7 +8,7 @@
 namespace ohmara {
 namespace {
 
-constexpr int kThreeSecondsTicks = 55;
+constexpr int kThreeSecondsTicks = 54;  // 2.97 seconds: never more than three
 
 }  // namespace
 

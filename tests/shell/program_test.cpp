@@ -190,6 +190,17 @@ TEST_F(ProgramTest, HelpForTheMainScreenAndForTheHighlightedEntry) {
   EXPECT_TRUE(EverShown(" Dwelling Demand Worksheet "));
 }
 
+TEST_F(ProgramTest, MonochromeDisplayGetsItsOwnScreens) {
+  backend.SetMonochrome(true);
+  backend.Key('x').Key(kAltE).Key('a').Key(kEscape).Key('y');
+  Quit();
+  EXPECT_EQ(Run(), ProgramEnd::Thanks);
+  EXPECT_TRUE(EverShown(kTitleText));
+  EXPECT_TRUE(EverShown("Report Heading"));
+  EXPECT_TRUE(EverShown("Thank you for using"));
+  EXPECT_FALSE(EverShown("There is no help page"));
+}
+
 TEST_F(ProgramTest, UnknownMenuCodeEndsAtOnceWithoutAMessage) {
   EXPECT_EQ(RunMenuCommand(103), ProgramEnd::UnknownCommand);
   EXPECT_EQ(RunMenuCommand(0), ProgramEnd::UnknownCommand);

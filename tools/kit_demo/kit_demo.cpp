@@ -22,6 +22,8 @@ constexpr int kOptions = 581;  // the options the program passes to every window
 
 enum HotKeyId { kWindows = 2, kDialog, kCalculator, kEditor, kShell, kAbout, kForm };
 
+constexpr const char* kScreenDefinitions = "HOMEVOLT.API";
+
 void DrawDesktop() {
   FillScreen(1, 1, 25, 80, 0xB0, kDesktop);
   FillScreen(1, 1, 1, 80, ' ', kStatus);
@@ -115,6 +117,18 @@ void RunShell(Backend& backend) {
   Report("The shell ended with status " + std::to_string(status) + ".");
 }
 
+// The program's menu bar over the title row, when HOMEVOLT.API is in the current folder (as in
+// the run folder of ./run.sh); without it the title row stays.
+bool ShowMenuBar() {
+  ClearMenus(0);
+  LoadMenus(kScreenDefinitions, 1, 0);
+  if (LastLoadStatus() != 0) return false;
+  LoadMenuColours(kScreenDefinitions, IsMonochrome() ? 3 : 1);
+  SetMenuOptions(1, 1);
+  MenuBarOn();
+  return true;
+}
+
 std::string Hex(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%03X", value);
@@ -130,7 +144,9 @@ void RunKitDemo(Backend& backend) {
   InitWindowManager();
   InitForms();
   DrawDesktop();
-  Report(std::string(IsMonochrome() ? "Monochrome" : "Colour") + " display. Press F1 for help.");
+  const bool menuBar = ShowMenuBar();
+  Report(std::string(IsMonochrome() ? "Monochrome" : "Colour") + " display. Press F1 for help." +
+         (menuBar ? " F10 opens the menus." : " No HOMEVOLT.API here: no menu bar."));
   ShowClock(0, 1, 71, kClockColour, true);
   SetIdleTicks(18);
   for (int key = 60; key <= 64; ++key) DefineHotKey(key - 58, ExtendedKey(key));
@@ -154,6 +170,9 @@ void RunKitDemo(Backend& backend) {
         break;
       case kEventHelp:
         ShowHelp(kit);
+        break;
+      case kEventMenuPicked:
+        Report("Menu entry " + std::to_string(GetEvent(kMenuCode)) + " was picked.");
         break;
       case kEventHotKey:
         switch (GetEvent(kHotKeyId)) {
