@@ -32,8 +32,7 @@ void ShowBusy(const std::string& text) {
   ShowScreenNow();
 }
 
-}  // namespace
-
+// The busy texts written over the key line.
 std::string ReportBusyText() {
   return Shades(10) + "PLEASE BE PATIENT WHILE I CALCULATE THIS SCREEN THANK YOU!" + Shades(10);
 }
@@ -41,6 +40,8 @@ std::string DiskBusyText() {
   return "PLEASE BE PATIENT WHILE I CALCULATE THIS SCREEN BEFORE GOING TO DISK THANK YOU";
 }
 std::string CalculatingBusyText() { return Shades(30) + ">>> Calculating <<<" + Shades(29); }
+
+}  // namespace
 
 void CurrentFormScreen::RedrawForm() { ohmara::RedrawForm(); }
 void CurrentFormScreen::RedrawField(int field) { ohmara::RedrawField(field); }

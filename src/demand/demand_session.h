@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "report/calculation_screen.h"
@@ -19,14 +18,11 @@ struct DemandSession {
   double calculatorValue = 0;
 };
 
-// Row 25 while the worksheet waits, and the busy texts written over it.
+// Row 25 while the worksheet waits.
 inline constexpr std::string_view kKeyLine =
     " F1=Hlp F2=Clr F3=Sw F4=PUC F5=Addr F6=Demand F7=Screen F8=Prt F9=File F10=calc ";
 inline constexpr std::string_view kManualText = " Manual Calculate   ";
 inline constexpr std::string_view kAutomaticText = " Automatic Calculate ";
-std::string ReportBusyText();
-std::string DiskBusyText();
-std::string CalculatingBusyText();
 void WriteKeyLine();
 
 // The calculation's redraws go to the form of the current window.
