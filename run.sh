@@ -7,5 +7,7 @@ top="$(cd "$(dirname "$0")" && pwd)"
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" --target ohmara -j "$(nproc)" >/dev/null
 mkdir -p "$top/run"
+# The build regenerates the support files from content/; the program finds them beside it.
+for f in HOMEVOLT.API HOMEVOLT.HLP; do ln -sfn "$top/build/resources/$f" "$top/run/$f"; done
 cd "$top/run"
 exec "$top/build/src/ohmara" "$@"

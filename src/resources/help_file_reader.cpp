@@ -13,12 +13,15 @@ std::string ScreenContext(std::string_view fileName, int number) {
   return std::string(fileName) + ": screen " + std::to_string(number);
 }
 
+// Decodes one stream into the member `part` of the cells.
 void DecodeStream(ByteCursor& c, std::string_view stream, unsigned char escape,
-                  std::size_t cellCount, std::string_view name,
-                  const std::function<void(std::size_t, char)>& store) {
-  DecodedRuns decoded = DecodeRuns(stream, escape, cellCount);
+                  std::string_view name, std::vector<ScreenCell>& cells,
+                  unsigned char ScreenCell::*part) {
+  DecodedRuns decoded = DecodeRuns(stream, escape, cells.size());
   if (!decoded.error.empty()) c.Damaged("its " + std::string(name) + " is bad: " + decoded.error);
-  for (std::size_t i = 0; i < decoded.values.size(); ++i) store(i, decoded.values[i]);
+  for (std::size_t i = 0; i < decoded.values.size(); ++i) {
+    cells[i].*part = static_cast<unsigned char>(decoded.values[i]);
+  }
 }
 
 // Reads the index of a whole help file through `read` (offset, length) and gives the offset of
@@ -82,10 +85,8 @@ StoredScreen ReadStoredScreen(std::string_view file, std::string_view fileName, 
   std::size_t cellCount =
       static_cast<std::size_t>(s.InsideRows()) * static_cast<std::size_t>(s.InsideColumns());
   s.cells.assign(cellCount, ScreenCell{' ', s.colour});
-  DecodeStream(c, colours, kColourEscape, cellCount, "colour stream",
-               [&](std::size_t i, char v) { s.cells[i].attr = static_cast<unsigned char>(v); });
-  DecodeStream(c, characters, kCharacterEscape, cellCount, "character stream",
-               [&](std::size_t i, char v) { s.cells[i].ch = static_cast<unsigned char>(v); });
+  DecodeStream(c, colours, kColourEscape, "colour stream", s.cells, &ScreenCell::attr);
+  DecodeStream(c, characters, kCharacterEscape, "character stream", s.cells, &ScreenCell::ch);
   return s;
 }
 

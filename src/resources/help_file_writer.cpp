@@ -31,6 +31,8 @@ std::string EncodeStoredScreen(const StoredScreen& s) {
   Check(s.titlePosition <= TitlePosition::BottomRight, s, "the title position is not 0 to 6");
 
   std::string attributes, characters;
+  attributes.reserve(s.cells.size());
+  characters.reserve(s.cells.size());
   for (const ScreenCell& cell : s.cells) {
     attributes += static_cast<char>(cell.attr);
     characters += static_cast<char>(cell.ch);

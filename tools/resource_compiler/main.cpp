@@ -1,0 +1,25 @@
+// ohmara-resource-compiler CONTENT_DIR OUTPUT_DIR
+// Makes HOMEVOLT.API and HOMEVOLT.HLP in OUTPUT_DIR from the text sources below CONTENT_DIR.
+#include <exception>
+#include <iostream>
+
+#include "content_compiler.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: " << argv[0] << " CONTENT_DIR OUTPUT_DIR\n";
+    return 2;
+  }
+  try {
+    ohmara::CompiledContent content = ohmara::CompileContent(argv[1]);
+    std::string failed = ohmara::WriteResourceFiles(content, argv[2]);
+    if (!failed.empty()) {
+      std::cerr << "resource compiler: " << failed << "\n";
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
