@@ -48,6 +48,7 @@ constexpr int kHotKeyId = 19;
 constexpr int kOptionNoBorder = 0x80;
 constexpr int kOptionFooter = 0x400;  // the help viewer's footer with "< Ok >"
 constexpr int kOptionScrollKeys = 0x2000;
+constexpr int kOptionResizable = 0x10;  // marks a window that cannot take form fields
 
 // Shadow positions: the corner that gets the shadow.
 constexpr int kShadowNone = 0;

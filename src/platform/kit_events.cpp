@@ -100,6 +100,7 @@ int WindowKit::GetEvent(int selector) {
   if (selector == kHotKeyId) return hotKeyId_;
   if (selector != kWaitEvent) return 0;
   for (;;) {
+    if (formClient_ != nullptr) formClient_->BeforeWait();
     const std::optional<InputEvent> input = NextInput(true);
     if (!input) return kEventIdle;
     const int code = DispatchInput(*input);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ScreenRect {
 // One window of the kit: its image (the inside, which may be larger than the part shown), where
 // it stands and what lay beneath it.
 struct KitWindow {
+  std::uint64_t serial = 0;  // tells this window from an earlier one with the same handle
   bool open = false;
   bool shown = false;
   int rows = 0, columns = 0;  // outer size of the whole window

@@ -84,6 +84,7 @@ void WindowKit::OpenWindow(int handle, int rows, int columns, int colour, int bo
           " windows are open");
   }
   KitWindow w;
+  w.serial = nextWindowSerial_++;
   w.options = options;
   const int border = w.BorderWidth();
   w.rows = std::max(rows, 2 * border + 1);

@@ -1,6 +1,7 @@
 #include "platform/window_kit.h"
 
 #include "platform/bios_ticks.h"
+#include "platform/form_manager.h"
 #include "report/fatal.h"
 
 namespace ohmara {

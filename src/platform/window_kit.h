@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 namespace ohmara {
 
 struct StoredScreen;
+class FormManager;
 
 struct DialogButton {
   std::string_view text;
@@ -36,6 +38,8 @@ class EventClient {
   // Gives an event code for GetEvent to report (for a menu pick call SetMenuCode first and give
   // kEventMenuPicked), kConsumed or kNotTaken.
   virtual int OfferInput(const InputEvent& input) = 0;
+  // Called each time GetEvent is about to wait (not in the kit's modal loops).
+  virtual void BeforeWait() {}
 };
 
 struct KitOptions {
@@ -57,7 +61,9 @@ class WindowKit {
   const KitCapacities& Capacities() const { return capacities_; }
   void InitWindowManager();
   void SetWindowOptions(int option1, int option2, int option3);
-  void InitForms() {}
+  // Creates the form manager's tables (Capacities().formFields slots) and plugs it in.
+  void InitForms();
+  FormManager& Forms();
 
   // Windows.
   int NextFreeWindow() const;
@@ -217,6 +223,8 @@ class WindowKit {
   int lastKey_ = 0;
   EventClient* menuClient_ = nullptr;
   EventClient* formClient_ = nullptr;
+  std::unique_ptr<FormManager> forms_;
+  std::uint64_t nextWindowSerial_ = 1;
   int modalDepth_ = 0;
 
   bool clockOn_ = false;
