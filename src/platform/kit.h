@@ -146,6 +146,25 @@ int EditLine(int row, int column, int colour, std::string& text, bool started);
 // Gives 1 when the user pastes the result (value then holds it), 0 when the user leaves.
 int PopUpCalculator(int row, int column, int colour, int displayColour, double& value);
 
+// The menu bar on row 1, read from the screen-definition file. A picked entry arrives as
+// kEventMenuPicked; GetEvent(kMenuCode) then gives menu x 100 + entry. While an entry is
+// highlighted its help number is the help context (F1 reports kEventHelp with the menu open).
+// ClearMenus(0) empties the whole menu table, ClearMenus(k) menu k.
+void ClearMenus(int menu);
+// kind 0: menu bar `number` into the table (menus from the left, replacing those slots); kind
+// k > 0: single menu `number` into slot k; -1: colour set `number`; -2: a word of section 4, read
+// and not used. LastLoadStatus gives 0, 53 (no file) or 63 (no such entry; nothing changes).
+void LoadMenus(std::string_view fileName, int number, int kind);
+void LoadMenuColours(std::string_view fileName, int number);
+// wrap (1): the arrow keys go round from the last menu or entry to the first. dropDown (1): F10
+// opens the first menu at once and Escape leaves the bar; with 0 it only highlights the title,
+// and Escape in a menu goes back to its title.
+void SetMenuOptions(int wrap, int dropDown);
+// The bar is drawn on row 1 and takes input; off, it takes none and stays on the screen until
+// drawn over.
+void MenuBarOn();
+void MenuBarOff();
+
 // Stored screens and help pages.
 void ShowHelpScreen(int screen, const HelpFileRecord& record);
 void RunHelpViewer();

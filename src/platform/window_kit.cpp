@@ -2,6 +2,7 @@
 
 #include "platform/bios_ticks.h"
 #include "platform/form_manager.h"
+#include "platform/menu_bar.h"
 #include "report/fatal.h"
 
 namespace ohmara {
@@ -26,6 +27,7 @@ void WindowKit::InitWindowArrays(const KitCapacities& capacities) {
     Fatal("The window kit's tables cannot be made with these sizes");
   }
   capacities_ = capacities;
+  if (menuBar_) menuBar_->Reset();
   windows_.assign(static_cast<std::size_t>(capacities.windows) + 1, KitWindow{});
   stack_.clear();
   shownOrder_.clear();
@@ -40,6 +42,11 @@ void WindowKit::InitWindowManager() {
 }
 
 void WindowKit::SetWindowOptions(int, int, int) {}
+
+KitMenuBar& WindowKit::MenuBar() {
+  if (!menuBar_) menuBar_ = std::make_unique<KitMenuBar>(*this);
+  return *menuBar_;
+}
 
 std::int64_t WindowKit::Ticks() { return TicksAtMilliseconds(backend_.NowMilliseconds()); }
 

@@ -20,6 +20,7 @@
 namespace ohmara {
 
 struct StoredScreen;
+class KitMenuBar;
 class FormManager;
 
 struct DialogButton {
@@ -120,6 +121,8 @@ class WindowKit {
   bool WaitForKey(int timeoutTicks, bool consume);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
+  // The menu bar (ClearMenus, LoadMenus, MenuBarOn and the rest act on it).
+  KitMenuBar& MenuBar();
   void SetFormClient(EventClient* client) { formClient_ = client; }
   // The kit's own modal loops (dialogs, editor, calculator, help viewer) read input here: it
   // presents the screen, keeps the clock and waits. Without reportIdle it never gives nothing.
@@ -222,6 +225,7 @@ class WindowKit {
   int hotKeyId_ = 0;
   int lastKey_ = 0;
   EventClient* menuClient_ = nullptr;
+  std::unique_ptr<KitMenuBar> menuBar_;
   EventClient* formClient_ = nullptr;
   std::unique_ptr<FormManager> forms_;
   std::uint64_t nextWindowSerial_ = 1;

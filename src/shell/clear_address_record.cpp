@@ -2,11 +2,19 @@
 
 #include <cstring>
 
+#include "platform/forms.h"
+#include "shell/run_state.h"
+
 namespace ohmara {
 
 void ClearAddressRecord(AddressRecord& record, CalculationScreen& screen) {
   std::memset(static_cast<void*>(&record), ' ', sizeof(record));
   screen.RedrawForm();
+}
+
+void ClearAddressRecord() {
+  std::memset(static_cast<void*>(&TheAddressRecord()), ' ', sizeof(AddressRecord));
+  RedrawForm();
 }
 
 }  // namespace ohmara

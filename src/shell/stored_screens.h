@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ohmara {
 
 // The numbers of the stored screens in HOMEVOLT.HLP the shell shows: a colour and a monochrome
@@ -11,6 +13,10 @@ inline constexpr int kClosingScreenMono = 61;
 inline constexpr int kAddressScreen = 4;
 inline constexpr int kAddressScreenMono = 54;
 inline constexpr int kFileNameRulesPage = 12;
+
+// The address form of HOMEVOLT.API, bound to the address record behind the address screen.
+inline constexpr std::string_view kAddressFormFile = "HOMEVOLT.API";
+inline constexpr int kAddressForm = 2;
 
 // The colour or the monochrome number, as the display is.
 int ScreenForDisplay(int colour, int monochrome);

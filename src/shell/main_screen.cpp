@@ -1,0 +1,77 @@
+#include "shell/main_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/kit.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/ending.h"
+#include "shell/menu_commands.h"
+#include "shell/program_arguments.h"
+#include "shell/screen_attributes.h"
+#include "shell/stored_screens.h"
+
+namespace ohmara {
+namespace {
+
+constexpr std::string_view kMenuFile = "HOMEVOLT.API";
+// F1 with no menu entry highlighted: the page about the main menu.
+constexpr int kMainMenuHelpPage = 20;
+
+std::string StatusLine() {
+  std::string line = " F1 = Help";
+  const std::string title = "The " + std::string(kProgramName) +
+                            "  Residential Electrical Worksheets  Version " +
+                            std::string(kProgramVersion) + " ";
+  line.resize(80 - title.size(), ' ');
+  return line + title;
+}
+
+// Waits for the user until a command has run (nothing: build the screen again) or the program
+// ends.
+std::optional<ProgramEnd> RunUntilCommand() {
+  for (;;) {
+    switch (GetEvent(kWaitEvent)) {
+      case kEventMenuPicked:
+        HideMouse();
+        return RunMenuCommand(GetEvent(kMenuCode));
+      case kEventEscape:
+      case kEventRightButton:
+        if (AskYesNo(kQuitPrompt, kLeavePointerColumn)) {
+          RunEndingSequence();
+          return ProgramEnd::Thanks;
+        }
+        break;
+      case kEventHelp:
+        ShowCurrentHelp();
+        break;
+      default:
+        break;  // idle events only let the clock run
+    }
+  }
+}
+
+}  // namespace
+
+void BuildMainScreen() {
+  DrawDesktop();
+  WriteScreenText(25, 1, kKeyLineAttribute, StatusLine());
+  MoveMouseTo(3, 5);
+  ClearMenus(0);
+  LoadMenus(kMenuFile, 1, 0);
+  LoadMenuColours(kMenuFile, IsMonochrome() ? 3 : 1);
+  SetMenuOptions(1, 1);
+  MenuBarOn();
+  SetHelpContext(kMainMenuHelpPage);
+  ShowMouse();
+}
+
+ProgramEnd RunMainScreen() {
+  for (;;) {
+    BuildMainScreen();
+    if (const std::optional<ProgramEnd> end = RunUntilCommand()) return *end;
+  }
+}
+
+}  // namespace ohmara

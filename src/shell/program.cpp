@@ -1,0 +1,28 @@
+#include "shell/program.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "shell/command_line.h"
+#include "shell/main_screen.h"
+#include "shell/menu_commands.h"
+#include "shell/start_up.h"
+
+namespace ohmara {
+
+ProgramEnd RunProgram(std::string_view commandTail) {
+  if (!StartUp()) return ProgramEnd::MissingSupportFiles;
+  const std::vector<std::string> words = SplitCommandLine(commandTail, 2);
+  const int worksheet = WorksheetCommandForWord(words.empty() ? std::string() : words.front());
+  if (worksheet != 0) {
+    // Exactly as the menu command, the steps after it included; then the main screen.
+    ShowMouse();
+    if (const std::optional<ProgramEnd> end = RunMenuCommand(worksheet)) return *end;
+  } else {
+    ShowTitleScreen();
+  }
+  return RunMainScreen();
+}
+
+}  // namespace ohmara
