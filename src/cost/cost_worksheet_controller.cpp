@@ -17,7 +17,6 @@ namespace {
 
 // The kit trims the blank; the program has always passed the name with it.
 constexpr std::string_view kFormFile = "HOMEVOLT.API ";
-constexpr int kAddressForm = 2;
 constexpr int kKeysHelpScreen = 10;
 
 constexpr int kManualIdleTicks = 18;
@@ -135,7 +134,7 @@ void CostWorksheetController::HandleHotKey(int id) {
 void CostWorksheetController::Clear() {
   if (shown_ == Shown::Address) {
     if (AskYesNo(kClearAddressPrompt, kClearPointerColumn)) {
-      ClearAddressRecord(TheAddressRecord(), screen_);
+      ClearAddressRecord();
     }
   } else if (AskYesNo(variant_.clearPrompt, kClearPointerColumn)) {
     variant_.clear(screen_);
