@@ -91,6 +91,13 @@ class CostUiTest : public shell_test::ShellTest {
   std::string At(std::size_t input, int row, int column, int length) const {
     return backend.TextAtInput(input, row, column, length);
   }
+  // Every character of the screen as input number `input` was read (the pointer only changes
+  // colours).
+  std::string Characters(std::size_t input) const {
+    std::string text;
+    for (int row = 1; row <= kScreenRows; ++row) text += At(input, row, 1, kScreenColumns) + "\n";
+    return text;
+  }
   // True when a row of the screen held the text as input number `input` was read.
   bool ScreenHolds(std::size_t input, std::string_view text) const {
     for (int row = 1; row <= kScreenRows; ++row) {
