@@ -2,6 +2,7 @@
 #include "cost/cost_worksheet_controller.h"
 #include "cost/cost_worksheet_texts.h"
 #include "platform/clock.h"
+#include "platform/forms.h"
 #include "platform/kit.h"
 #include "platform/printer_port.h"
 #include "shell/dialogs.h"
@@ -51,6 +52,8 @@ void CostWorksheetController::Print() {
     // printed.
     if (!failure.empty()) ShowMessage(failure);
   }
+  // The report has cleaned up the unit names in the record: show them so.
+  RedrawForm();
   WriteKeyLine2();
 }
 
@@ -65,6 +68,7 @@ void CostWorksheetController::File() {
   WriteBusyText(kCostBusyText2);
   variant_.calculate(screen_);
   const std::string failure = variant_.writeFile(fileName_.name, CurrentDate());
+  RedrawForm();
   if (failure.empty()) {
     ShowBriefNotice(kFileToDiskText, NoticeKey::Keep);
   } else {
