@@ -1,5 +1,6 @@
 #include "demand/calculate_demand.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "demand/cooking_demand.h"
@@ -52,9 +53,11 @@ void CalculateLighting(DemandWorksheet& w) {
 }
 
 void CalculateDryer(DemandWorksheet& w) {
-  if (w.dryerWatts > kDryerMinimum) {
-    w.dryerDemand = w.dryerWatts > kWattLimit ? kWattLimit : w.dryerWatts;
-  } else if (w.dryerWatts > 1) {
+  // A copy: the record is packed, and the conditional below would bind a reference to it.
+  const std::int32_t dryerWatts = w.dryerWatts;
+  if (dryerWatts > kDryerMinimum) {
+    w.dryerDemand = dryerWatts > kWattLimit ? kWattLimit : dryerWatts;
+  } else if (dryerWatts > 1) {
     w.dryerDemand = kDryerMinimum;
   } else {
     w.dryerDemand = 0;
@@ -131,7 +134,7 @@ void CalculateDemand(DemandWorksheet& worksheet, CalculationScreen* screen) {
   CalculateDryer(w);
   // The general method takes the larger load at 100%; the heating flags matter only to the
   // optional method.
-  w.largerHeatCool = w.heatingWatts > w.coolingWatts ? w.heatingWatts : w.coolingWatts;
+  w.largerHeatCool = std::max(std::int32_t{w.heatingWatts}, std::int32_t{w.coolingWatts});
   CalculateMotors(w);
   CalculateFixedAppliances(w);
   CalculateUserLoads(w);

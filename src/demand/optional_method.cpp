@@ -1,5 +1,6 @@
 #include "demand/optional_method.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "demand/demand_arithmetic.h"
@@ -28,7 +29,7 @@ void CalculateOptionalMethod(DemandWorksheet& worksheet) {
   if (heatCool > 0 && heatCool == w.heatingWatts && w.electricHeat == 1) {
     heatCool = Nearest(heatCool * (w.fourOrMoreUnits == 1 ? kFactor40 : kFactor65));
   }
-  w.optionalHeatCool = heatCool > w.coolingWatts ? heatCool : w.coolingWatts;
+  w.optionalHeatCool = std::max(heatCool, std::int32_t{w.coolingWatts});
 
   if (w.otherLoad > kOtherLoadFirstPart) {
     w.calculatedOtherLoad = Nearest(

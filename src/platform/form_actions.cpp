@@ -1,5 +1,6 @@
 // What pressing, ticking, choosing and clicking do to a form's fields and their values.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/form_manager.h"
 #include "platform/form_navigation.h"
@@ -11,6 +12,7 @@ namespace ohmara {
 int FormManager::ListValue(int handle, WindowForm& form, int index) {
   if (!form.fields[static_cast<std::size_t>(index)].HasValue()) return 0;
   const double value = ValueOf(form, index, handle).Number();
+  if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(value, -1e6, 1e6));
 }
 
@@ -83,7 +85,7 @@ int FormManager::OfferMouse(int handle, WindowForm& form, const InputEvent& inpu
     return kNotTaken;
   }
   if (input.action == MouseAction::Move) {
-    if (dragField_ < 0 || dragField_ >= static_cast<int>(form.fields.size())) return kNotTaken;
+    if (dragField_ < 0 || dragSerial_ != form.serial) return kNotTaken;
     const FieldRecord& r = form.fields[static_cast<std::size_t>(dragField_)].record;
     const bool vertical = r.fieldType == static_cast<int>(FieldKind::VerticalScrollBar);
     const int code =
@@ -126,6 +128,7 @@ int FormManager::OfferMouse(int handle, WindowForm& form, const InputEvent& inpu
         code = SetScroll(handle, form, index, value + 1);
       } else {
         dragField_ = index;
+        dragSerial_ = form.serial;
         code = SetScroll(handle, form, index, offset);
       }
       break;

@@ -25,7 +25,8 @@ void FormManager::LoadForm(std::string_view fileName, int number, int window) {
 
 void FormManager::LoadForm(const Form& entry, int window) {
   WindowForm* form = FormOf(window);
-  if (form == nullptr) Fatal("LoadForm: window " + std::to_string(window) + " is not open");
+  // A stored screen that was not found leaves no window: the form is not shown either.
+  if (form == nullptr) return;
   // The window's earlier fields give their slots back; the bound record stays.
   form->fields.clear();
   form->drawn = false;

@@ -87,7 +87,7 @@ FieldValue FormManager::ValueOf(WindowForm& form, int index, int handle) {
 void FormManager::SetFormBuffer(std::span<std::byte> record) {
   const int handle = kit_.CurrentWindow();
   WindowForm* form = FormOf(handle);
-  if (form == nullptr) Fatal("SetFormBuffer: window " + std::to_string(handle) + " is not open");
+  if (form == nullptr) return;  // no window: a stored screen that was not found
   form->record = record;
   form->bound = true;
   if (form->active >= 0) StartEdit(handle, *form);
@@ -178,10 +178,10 @@ FieldPicture FormManager::Picture(int handle, WindowForm& form, int index) {
       break;
     case FieldKind::VerticalScrollBar:
     case FieldKind::HorizontalScrollBar:
-      look.value = static_cast<int>(ValueOf(form, index, handle).Number());
+      look.value = ListValue(handle, form, index);
       break;
     case FieldKind::ListBox:
-      look.value = static_cast<int>(ValueOf(form, index, handle).Number());
+      look.value = ListValue(handle, form, index);
       if (r.group >= 1 && r.group <= static_cast<int>(lists_.size())) {
         look.rows = lists_[static_cast<std::size_t>(r.group - 1)];
       }

@@ -106,7 +106,8 @@ class FormManager : public EventClient {
   bool insert_ = true;
   int lastField_ = 0;
   bool cursorShown_ = false;
-  int dragField_ = -1;  // the scroll bar the left button was pressed on
+  int dragField_ = -1;            // the scroll bar the left button was pressed on, in the form of
+  std::uint64_t dragSerial_ = 0;  // this window
 };
 
 }  // namespace ohmara

@@ -25,7 +25,8 @@ constexpr int kEventClickArea = 35;
 constexpr int kEventScrollBarMoved = 36;  // the value is the thumb's place on the track, from 1
 constexpr int kEventListRowChosen = 37;   // the value is the row, from 1
 
-// Binds the current window's form to a record; the record must outlive the window.
+// Binds the current window's form to a record; the record must outlive the window. Without a
+// window (a stored screen that was not found) the form operations do nothing.
 void SetFormBuffer(std::span<std::byte> record);
 template <typename Record>
 void SetFormBuffer(Record& record) {

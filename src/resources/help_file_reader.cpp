@@ -13,15 +13,12 @@ std::string ScreenContext(std::string_view fileName, int number) {
   return std::string(fileName) + ": screen " + std::to_string(number);
 }
 
-// Decodes one stream into the member `part` of the cells.
-void DecodeStream(ByteCursor& c, std::string_view stream, unsigned char escape,
-                  std::string_view name, std::vector<ScreenCell>& cells,
-                  unsigned char ScreenCell::*part) {
-  DecodedRuns decoded = DecodeRuns(stream, escape, cells.size());
+// The values of one stream, at most one a cell.
+std::string DecodeStream(ByteCursor& c, std::string_view stream, unsigned char escape,
+                         std::string_view name, std::size_t cellCount) {
+  DecodedRuns decoded = DecodeRuns(stream, escape, cellCount);
   if (!decoded.error.empty()) c.Damaged("its " + std::string(name) + " is bad: " + decoded.error);
-  for (std::size_t i = 0; i < decoded.values.size(); ++i) {
-    cells[i].*part = static_cast<unsigned char>(decoded.values[i]);
-  }
+  return std::move(decoded.values);
 }
 
 // Reads the index of a whole help file through `read` (offset, length) and gives the offset of
@@ -84,9 +81,15 @@ StoredScreen ReadStoredScreen(std::string_view file, std::string_view fileName, 
 
   std::size_t cellCount =
       static_cast<std::size_t>(s.InsideRows()) * static_cast<std::size_t>(s.InsideColumns());
-  s.cells.assign(cellCount, ScreenCell{' ', s.colour});
-  DecodeStream(c, colours, kColourEscape, "colour stream", s.cells, &ScreenCell::attr);
-  DecodeStream(c, characters, kCharacterEscape, "character stream", s.cells, &ScreenCell::ch);
+  // Cells the streams do not reach stay blank in the window colour.
+  std::string attributes = DecodeStream(c, colours, kColourEscape, "colour stream", cellCount);
+  std::string chars = DecodeStream(c, characters, kCharacterEscape, "character stream", cellCount);
+  attributes.resize(cellCount, static_cast<char>(s.colour));
+  chars.resize(cellCount, ' ');
+  s.cells.resize(cellCount);
+  for (std::size_t i = 0; i < cellCount; ++i) {
+    s.cells[i] = {static_cast<unsigned char>(chars[i]), static_cast<unsigned char>(attributes[i])};
+  }
   return s;
 }
 

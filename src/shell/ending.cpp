@@ -2,12 +2,13 @@
 
 #include "platform/kit.h"
 #include "shell/notices.h"
+#include "shell/screen_attributes.h"
 #include "shell/stored_screens.h"
 
 namespace ohmara {
 namespace {
 
-constexpr int kThreeSecondsTicks = 55;
+constexpr int kThreeSecondsTicks = 54;  // 2.97 seconds: never more than three
 
 }  // namespace
 
@@ -19,6 +20,7 @@ void RunEndingSequence() {
     WaitForKey(kThreeSecondsTicks, true);
     CloseWindow(closing);
   }
+  ShowClock(0, 1, 71, kClockAttribute, false);
   ClearScreen();
   WriteScreenText(1, 1, 7, kThanksMessage);
   ShowScreenNow();

@@ -103,7 +103,7 @@ done
 echo "== the demonstration: the kit's screens through keys and the mouse"
 e2e_run demo env SHELL=/bin/sh "$demo"
 e2e_expect demo "Colour display. Press F1 for help."
-e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit"
+e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit"
 e2e_expect_style demo 25 2 "fg=16 bg=37"
 e2e_expect_style demo 10 10 "fg=231 bg=37"
 e2e_keys demo F1
@@ -128,6 +128,14 @@ e2e_keys demo F4
 e2e_expect demo "Calculator"
 e2e_keys demo 1 2 '*' 3 = p
 e2e_expect demo "The calculator gave 36."
+# A form bound to a record.
+e2e_keys demo F7
+e2e_expect demo "A form bound to a record"
+e2e_keys demo "jOHN smith" Tab 5551234 Tab 4 Tab 15.5 M-2 M-t
+e2e_expect demo "  Cost              1473.12"
+e2e_expect demo "(•) 240 V"
+e2e_keys demo Escape
+e2e_expect demo 'The form holds "John Smith", 4 circuits of 15.50 A, cost 1473.12.'
 e2e_keys demo F10
 e2e_expect demo "Event 1, key 144."
 e2e_keys demo F2
@@ -142,7 +150,7 @@ e2e_expect demo "this one is 70 x 20."
 e2e_keys demo F3  # dropped while the screen cannot be seen
 sleep 0.5        # read before the resize comes
 "${e2e_tmux[@]}" resize-window -t e2e:demo -x 80 -y 25
-e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit"
+e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit"
 e2e_expect_row demo 24 " The windows were closed."
 e2e_screen demo | grep -qF "needs a terminal" && e2e_fail "the size message stayed after the resize"
 e2e_screen demo | grep -qF "< Yes >" && e2e_fail "a key typed while too small was acted on"
@@ -153,7 +161,7 @@ e2e_keys demo 'echo from-the-child-$((6*7))' Enter
 e2e_expect demo "from-the-child-42"
 e2e_keys demo 'exit' Enter
 e2e_expect demo "The shell ended with status 0."
-e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit"
+e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit"
 
 echo "== the demonstration: leaving by the right button"
 e2e_click demo 2 12 40

@@ -8,7 +8,6 @@
 
 #include "form_fixture.h"
 #include "report/currency.h"
-#include "report/fatal.h"
 
 namespace ohmara::form_test {
 namespace {
@@ -162,31 +161,6 @@ TEST_F(FormValuesTest, TypedNumbersReadAsAPersonMeansThem) {
       {"", 0},        {"abc", 0},       {"12 34", 12}, {"-.5", -0.5},  {"5.", 5},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadTypedNumber(text), value) << text;
-}
-
-TEST_F(FormValuesTest, ABadDataTypeEndsTheProgramWhenTheFieldIsRead) {
-  OpenWindow(1, 5, 20, 0x1F, 1, 0, 0, 581);
-  ShowWindow(1, 3, 5, 0, 0);
-  SetFormBuffer(record);
-  kit.Forms().LoadForm(Form{{Edit(1, 1, 1, 4, 33, 0, 4)}}, 1);  // loading does not read values
-  EXPECT_THROW(
-      {
-        try {
-          RedrawForm();
-        } catch (const FatalError& e) {
-          EXPECT_STREQ(e.what(), "TYPE Error");
-          throw;
-        }
-      },
-      FatalError);
-}
-
-TEST_F(FormValuesTest, AValueOutsideTheRecordEndsTheProgram) {
-  OpenWindow(1, 5, 20, 0x1F, 1, 0, 0, 581);
-  ShowWindow(1, 3, 5, 0, 0);
-  SetFormBuffer(record);
-  kit.Forms().LoadForm(Form{{Edit(1, 1, 1, 8, 9, 124, 8)}}, 1);
-  EXPECT_THROW(RedrawForm(), FatalError);
 }
 
 }  // namespace

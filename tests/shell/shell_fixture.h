@@ -86,6 +86,21 @@ class ShellTest : public ::testing::Test {
     std::filesystem::current_path(previousFolder_);
   }
 
+  // The support files the build generated, copied into the test's folder.
+  static void InstallSupportFiles() {
+    for (const char* name : {"HOMEVOLT.API", "HOMEVOLT.HLP"}) {
+      std::filesystem::copy_file(std::filesystem::path(OHMARA_BUILD_DIR) / "resources" / name, name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  // A row of the kit's screen as code page 437 bytes.
+  std::string ScreenRow(int row) const {
+    std::string bytes;
+    for (const Cell& cell : kit.Screen()[row - 1]) bytes.push_back(static_cast<char>(cell.ch));
+    return bytes;
+  }
+
   // True when the text stood on a row of the screen as any scripted input was read, or stands
   // on the screen now.
   bool EverShown(std::string_view text) const {

@@ -9,7 +9,7 @@
 namespace ohmara {
 namespace {
 
-constexpr std::array<std::string_view, 30> kLines = {
+constexpr std::array<std::string_view, 31> kLines = {
     "This is a help page of the window kit.",
     "",
     "Scroll it with the arrow keys, PgUp and PgDn, Home and",
@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 30> kLines = {
     "  F4        the calculator",
     "  F5        the line editor",
     "  F6        a command shell (type exit to come back)",
+    "  F7        a form bound to a small record",
     "  Shift+F1  a dialog with a lone OK",
     "  Escape    leave (so does the right mouse button)",
     "",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "child_shell.h"
+#include "demo_form.h"
 #include "demo_help_page.h"
 #include "platform/kit.h"
 #include "platform/window_kit.h"
@@ -19,7 +20,9 @@ constexpr int kDialogButton = 127;
 constexpr int kClockColour = 23;
 constexpr int kOptions = 581;  // the options the program passes to every window
 
-enum HotKeyId { kWindows = 2, kDialog, kCalculator, kEditor, kShell, kAbout };
+enum HotKeyId { kWindows = 2, kDialog, kCalculator, kEditor, kShell, kAbout, kForm };
+
+constexpr const char* kScreenDefinitions = "HOMEVOLT.API";
 
 void DrawDesktop() {
   FillScreen(1, 1, 25, 80, 0xB0, kDesktop);
@@ -27,7 +30,7 @@ void DrawDesktop() {
   WriteScreenText(1, 2, kStatus, "Window kit demonstration");
   FillScreen(25, 1, 25, 80, ' ', kStatus);
   WriteScreenText(25, 2, kStatus,
-                  "F1 Help  F2 Windows  F3 Dialog  F4 Calculator  F5 Edit  F6 Shell  Esc Quit");
+                  "F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit");
 }
 
 // Row 24 tells what the last action gave, so that it can be checked by eye (or by a test).
@@ -114,6 +117,18 @@ void RunShell(Backend& backend) {
   Report("The shell ended with status " + std::to_string(status) + ".");
 }
 
+// The program's menu bar over the title row, when HOMEVOLT.API is in the current folder (as in
+// the run folder of ./run.sh); without it the title row stays.
+bool ShowMenuBar() {
+  ClearMenus(0);
+  LoadMenus(kScreenDefinitions, 1, 0);
+  if (LastLoadStatus() != 0) return false;
+  LoadMenuColours(kScreenDefinitions, IsMonochrome() ? 3 : 1);
+  SetMenuOptions(1, 1);
+  MenuBarOn();
+  return true;
+}
+
 std::string Hex(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%03X", value);
@@ -127,12 +142,16 @@ void RunKitDemo(Backend& backend) {
   CurrentKit current(kit);
   InitWindowArrays(KitCapacities{.windows = 5, .windowStack = 5, .imageWords = 32001});
   InitWindowManager();
+  InitForms();
   DrawDesktop();
-  Report(std::string(IsMonochrome() ? "Monochrome" : "Colour") + " display. Press F1 for help.");
+  const bool menuBar = ShowMenuBar();
+  Report(std::string(IsMonochrome() ? "Monochrome" : "Colour") + " display. Press F1 for help." +
+         (menuBar ? " F10 opens the menus." : " No HOMEVOLT.API here: no menu bar."));
   ShowClock(0, 1, 71, kClockColour, true);
   SetIdleTicks(18);
   for (int key = 60; key <= 64; ++key) DefineHotKey(key - 58, ExtendedKey(key));
   DefineHotKey(kAbout, ExtendedKey(84));
+  DefineHotKey(kForm, ExtendedKey(65));
   if (MouseInit()) ShowMouse();
 
   for (;;) {
@@ -152,6 +171,9 @@ void RunKitDemo(Backend& backend) {
       case kEventHelp:
         ShowHelp(kit);
         break;
+      case kEventMenuPicked:
+        Report("Menu entry " + std::to_string(GetEvent(kMenuCode)) + " was picked.");
+        break;
       case kEventHotKey:
         switch (GetEvent(kHotKeyId)) {
           case kWindows:
@@ -168,6 +190,9 @@ void RunKitDemo(Backend& backend) {
             break;
           case kShell:
             RunShell(backend);
+            break;
+          case kForm:
+            Report(RunDemoForm());
             break;
           case kAbout:
             ShowDialog(0, 0, kDialogBox, kDialogButton, "Shift+F1: a dialog with a lone OK");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "circuits/circuit_directory.h"
 #include "cost/dual_rate_worksheet.h"
 #include "cost/single_rate_worksheet.h"
 #include "demand/demand_worksheet.h"
@@ -21,6 +22,7 @@ constexpr Registered kRecords[] = {
     {"DemandWorksheet", DemandWorksheetFields},
     {"SingleRateWorksheet", SingleRateWorksheetFields},
     {"DualRateWorksheet", DualRateWorksheetFields},
+    {"CircuitDirectory", CircuitDirectoryFields},
 };
 
 }  // namespace

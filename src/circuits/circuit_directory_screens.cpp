@@ -1,0 +1,45 @@
+#include "circuits/circuit_directory_screens.h"
+
+#include "circuits/circuit_directory.h"
+#include "platform/forms.h"
+#include "platform/kit.h"
+#include "shell/desktop.h"
+#include "shell/run_state.h"
+#include "shell/screen_attributes.h"
+#include "shell/stored_screens.h"
+
+namespace ohmara {
+namespace {
+
+// The worksheets name the file with a trailing blank, which is not part of the name.
+constexpr std::string_view kFormFile = "HOMEVOLT.API ";
+constexpr int kDirectoryForm = 3;
+constexpr int kDirectoryPicture = 7;
+constexpr int kDirectoryPictureMono = 55;
+
+template <typename Record>
+int OpenWithForm(int colour, int monochrome, Record& record, int form) {
+  const int window = OpenStoredScreen(ScreenForDisplay(colour, monochrome));
+  // Only a background picture becomes the current window: a screen missing from the help file
+  // shows as a help page, which must not take the form.
+  if (window != 0 && CurrentWindow() == window) {
+    SetFormBuffer(record);
+    LoadForm(kFormFile, form, window);
+  }
+  return window;
+}
+
+}  // namespace
+
+int OpenDirectoryScreen(DirectoryScreen screen) {
+  DrawDesktop();
+  const int window =
+      screen == DirectoryScreen::Directory
+          ? OpenWithForm(kDirectoryPicture, kDirectoryPictureMono, TheCircuitDirectoryRun().record,
+                         kDirectoryForm)
+          : OpenWithForm(kAddressScreen, kAddressScreenMono, TheAddressRecord(), kAddressForm);
+  WriteScreenText(25, 1, kKeyLineAttribute, kDirectoryKeyLine);
+  return window;
+}
+
+}  // namespace ohmara
