@@ -72,7 +72,7 @@ void CostWorksheetController::File() {
   if (failure.empty()) {
     ShowBriefNotice(kFileToDiskText, NoticeKey::Keep);
   } else {
-    ShowMessage(failure);
+    ShowMessage("Report not written: " + failure);
   }
   WriteKeyLine2();
 }

@@ -178,7 +178,7 @@ TEST_F(CostReportsUiTest, AReportFileThatCannotBeWrittenIsReported) {
   Key(kEnter);
   Leave();
   RunSingle();
-  EXPECT_TRUE(EverShown("< OK >"));
+  EXPECT_TRUE(EverShown("Report not written: REPORT"));
   EXPECT_FALSE(EverShown(" File to disk"));
   EXPECT_TRUE(std::filesystem::is_directory("REPORT"));
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
