@@ -60,7 +60,7 @@ void CostWorksheetController::Open() {
   }
   DefineHotKey(kKeysHelpKey, ExtendedKey(kShiftF1ScanCode));
   variant_.setDefaults();
-  if (costWindow_ != 0) {
+  if (costWindow_ != 0 && CurrentWindow() == costWindow_) {
     RedrawForm();
     // The form marks these display-only too; a form from elsewhere might not.
     for (int field : variant_.displayOnlyFields) SetFieldEnabled(field, 0);
@@ -166,7 +166,7 @@ void CostWorksheetController::ShowAddressScreen() {
   if (variant_.repaintDesktop) DrawDesktop();
   addressWindow_ = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
   WriteScreenText(kKeyLineRow, 1, kKeyLineAttribute, kCostKeyLine1);
-  if (addressWindow_ != 0) {
+  if (addressWindow_ != 0 && CurrentWindow() == addressWindow_) {
     SetFormBuffer(TheAddressRecord());
     LoadForm(kFormFile, kAddressForm, addressWindow_);
     RedrawForm();
@@ -197,7 +197,9 @@ void CostWorksheetController::ShowCostScreen() {
 
 void CostWorksheetController::OpenCostScreen() {
   costWindow_ = OpenStoredScreen(ScreenForDisplay(variant_.screen, variant_.monochromeScreen));
-  if (costWindow_ == 0) return;  // no help file: nothing to bind the form to
+  // Without the help file, or with a help file lacking the screen (screen 0, a help page, then
+  // comes instead), there is no window to bind the form to.
+  if (costWindow_ == 0 || CurrentWindow() != costWindow_) return;
   SetFormBuffer(variant_.record());
   LoadForm(kFormFile, variant_.form, costWindow_);
   RedrawForm();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +219,16 @@ TEST_F(SingleRateUiTest, TheCalculateKeysWorkOnTheAddressScreenToo) {
   EXPECT_EQ(Row(1).cost.units, 144000);
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
   EXPECT_FALSE(ScreenHolds(backend.ScreensAtInput().size() - 2, "COST"));  // still the address
+}
+
+TEST_F(SingleRateUiTest, AHelpFileGoneSinceStartUpLeavesNothingToEditButNoCrash) {
+  std::filesystem::remove("HOMEVOLT.HLP");
+  Key(F(10));
+  Key(F(5));
+  Key(F(6));
+  Leave();
+  RunSingle();
+  EXPECT_EQ(backend.ScriptLeft(), 0u);
 }
 
 }  // namespace
