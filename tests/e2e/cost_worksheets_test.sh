@@ -105,8 +105,8 @@ e2e_expect single "At lease one line should be"
 e2e_keys single F7
 sleep 0.3
 e2e_screen single | grep -qF "At lease one line should be" && e2e_fail "the empty report window stayed"
-[[ $(wc -c <"$run/single.prn") == $((66 * 2 + $(tr -d '\r\n' <"$run/single.prn" | wc -c))) ]] ||
-  e2e_fail "the empty report printed something"
+# Still the one 66-line page printed before.
+[[ $(wc -l <"$run/single.prn") == 66 ]] || e2e_fail "the empty report printed something"
 leave_and_quit single
 
 echo "== the dual-rate worksheet: 1000 watts, 10 hours on 20 days at 8 cents, 4 hours at 5 cents"
