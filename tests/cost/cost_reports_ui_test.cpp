@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/kit.h"
 #include "report/report_sink.h"
+#include "stored_value.h"
 
 namespace ohmara::cost_ui_test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(CostReportsUiTest, F8CalculatesAndPrintsWhatTheReportEnginePrints) {
   Key(F(8));  // no F10 first: printing calculates
   Leave();
   RunSingle();
-  EXPECT_EQ(TheSingleRateWorksheet().rows[0].cost.units, 144000);
+  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 144000);
   EXPECT_EQ(printer->jobs, PrintedNow());
   EXPECT_NE(printer->jobs.find("Heater"), std::string::npos);
   EXPECT_EQ(keyLineWhilePrinting, CostBusyText1());
@@ -86,7 +87,7 @@ TEST_F(CostReportsUiTest, F8WithThePrinterStillOffAfterReadyDoesNothingMore) {
   EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3, "Turn on or enable printer"));
   EXPECT_EQ(printer->statusQuestions, 2);  // one question, no second one
   EXPECT_TRUE(printer->jobs.empty());
-  EXPECT_EQ(TheSingleRateWorksheet().rows[0].cost.units, 0);  // nothing was calculated
+  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(Last(25, 1, 80), kCostKeyLine1);
 }
 
@@ -148,7 +149,7 @@ TEST_F(CostReportsUiTest, F9WithoutAUsableNameWritesNothingAndExplainsTheRules) 
   const std::size_t last = backend.ScreensAtInput().size() - 1;
   EXPECT_TRUE(ScreenHolds(last - 13, "File Name Not Accepted"));
   EXPECT_TRUE(ScreenHolds(last - 2, "File Name Not Accepted"));
-  EXPECT_EQ(TheSingleRateWorksheet().rows[0].cost.units, 0);  // nothing was calculated
+  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // the support files
 }
 

@@ -7,6 +7,7 @@
 #include "cost_ui_fixture.h"
 #include "shell/menu_commands.h"
 #include "shell/program.h"
+#include "stored_value.h"
 
 namespace ohmara::cost_ui_test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(DualRateUiTest, F2AsksTheDualRateQuestion) {
   RunDual();
   EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3,
                           "You are about to CLEAR the dual rate screen"));
-  EXPECT_EQ(TheDualRateWorksheet().rows[0].watts, 0);
+  EXPECT_EQ(Stored(TheDualRateWorksheet().rows[0].watts), 0);
   EXPECT_EQ(Shown(1, kWatts), "    0");
 }
 

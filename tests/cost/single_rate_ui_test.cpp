@@ -11,6 +11,7 @@
 #include "cost_ui_fixture.h"
 #include "platform/cp437.h"
 #include "platform/kit.h"
+#include "stored_value.h"
 
 namespace ohmara::cost_ui_test {
 namespace {
@@ -63,8 +64,8 @@ TEST_F(SingleRateUiTest, WorksOutTheCostAndKeepsWattsAndAmpsInStep) {
   EXPECT_EQ(Shown(1, kHoursPerMonth), " 120.0");
   EXPECT_EQ(Shown(1, kKwh), "  180.0");
   EXPECT_EQ(Shown(1, kCost), "   14.40");
-  EXPECT_EQ(Row(2).watts, 1200);
-  EXPECT_EQ(Row(2).amps, 10.0);
+  EXPECT_EQ(Stored(Row(2).watts), 1200);
+  EXPECT_EQ(Stored(Row(2).amps), 10.0);
   EXPECT_EQ(Shown(2, kAmps), " 10.00");
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
 }
@@ -94,7 +95,7 @@ TEST_F(SingleRateUiTest, MoreThan24HoursADayShowsHelp13AndPutsRow1BackAtOnce) {
   EXPECT_EQ(At(firstPage + 1, 9, 57, 6), " 800.0");
   EXPECT_EQ(Shown(1, kHoursPerMonth), " 120.0");
   EXPECT_EQ(Shown(2, kHoursPerMonth), " 120.0");
-  EXPECT_EQ(Row(2).hoursOnPerDay, 4.0);
+  EXPECT_EQ(Stored(Row(2).hoursOnPerDay), 4.0);
 }
 
 TEST_F(SingleRateUiTest, AutomaticModeRecalculatesWhenIdleAndComesBackAfterTheAddressScreen) {
@@ -153,9 +154,9 @@ TEST_F(SingleRateUiTest, F2ClearsTheScreenShownAfterAskingFirst) {
   EXPECT_TRUE(ScreenHolds(firstAnswer + 5, "You are about to CLEAR the address screen"));
   const SingleRateRow& row = Row(1);
   EXPECT_EQ(std::string(row.unitName, 20), std::string(20, ' '));
-  EXPECT_EQ(row.watts, 0);
-  EXPECT_EQ(row.volts, 120);
-  EXPECT_EQ(row.daysOnPerMonth, 31);
+  EXPECT_EQ(Stored(row.watts), 0);
+  EXPECT_EQ(Stored(row.volts), 120);
+  EXPECT_EQ(Stored(row.daysOnPerMonth), 31);
   EXPECT_EQ(TheSingleRateRunState().rows[0].lastWatts, 1500);  // the memory stays
   for (int line = 0; line < 9; ++line) {
     EXPECT_EQ(std::string(TheAddressRecord().Line(line), AddressRecord::kLineLength),
@@ -216,7 +217,7 @@ TEST_F(SingleRateUiTest, TheCalculateKeysWorkOnTheAddressScreenToo) {
   Key(F(10));
   Leave();
   RunSingle();
-  EXPECT_EQ(Row(1).cost.units, 144000);
+  EXPECT_EQ(Stored(Row(1).cost.units), 144000);
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
   EXPECT_FALSE(ScreenHolds(backend.ScreensAtInput().size() - 2, "COST"));  // still the address
 }
