@@ -74,10 +74,11 @@ void CloseScreens(DemandSession& s) {
   s.addressWindow = s.demandWindow = 0;
 }
 
-// The demand window with its form bound to the worksheet; false when the help file is gone.
+// The demand window with its form bound to the worksheet. False without the help file, or with
+// one that lacks the screen (a help page then comes instead and leaves no window to bind to).
 bool ShowDemandScreen(DemandSession& s) {
   s.demandWindow = OpenStoredScreen(ScreenForDisplay(kDemandScreen, kDemandScreenMono));
-  if (s.demandWindow == 0) return false;
+  if (s.demandWindow == 0 || CurrentWindow() != s.demandWindow) return false;
   SetFormBuffer(DemandRun().worksheet);
   LoadForm(kFormFile, kDemandForm, s.demandWindow);
   return true;
@@ -94,8 +95,10 @@ void ShowAddressScreen(DemandSession& s) {
   CloseScreens(s);
   DrawDesktop();
   s.addressWindow = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
-  SetFormBuffer(TheAddressRecord());
-  LoadForm(kFormFile, kAddressForm, s.addressWindow);
+  if (s.addressWindow != 0 && CurrentWindow() == s.addressWindow) {
+    SetFormBuffer(TheAddressRecord());
+    LoadForm(kFormFile, kAddressForm, s.addressWindow);
+  }
   demand::WriteKeyLine();
   RedrawForm();
   s.screen = Screen::Address;
@@ -108,7 +111,7 @@ void ShowAddressScreen(DemandSession& s) {
 
 void ShowDemandScreenAgain(DemandSession& s) {
   CloseScreens(s);
-  ShowDemandScreen(s);
+  ShowDemandScreen(s);  // without it the keys still work, with nothing to edit
   demand::WriteKeyLine();
   RedrawForm();
   SetMode(s, s.automatic);
@@ -203,7 +206,10 @@ void RunDemandWorksheet() {
   ClearScreen();
   DrawDesktop();
   DemandSession session;
-  if (!ShowDemandScreen(session)) return;  // the help file has gone since start-up
+  if (!ShowDemandScreen(session)) {
+    CloseScreens(session);  // a help page may stand in for the missing screen
+    return;
+  }
   WriteMode(session);
   demand::WriteKeyLine();
   RedrawForm();

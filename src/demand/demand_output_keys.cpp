@@ -91,7 +91,7 @@ bool WriteReportToFile() {
   if (failure.empty()) {
     ShowBriefNotice(" File to disk", NoticeKey::Consume);
   } else {
-    ShowMessage("Not written: " + failure);
+    ShowMessage("Report not written: " + failure);
   }
   WriteKeyLine();
   return true;

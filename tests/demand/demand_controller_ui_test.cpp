@@ -313,7 +313,7 @@ TEST_F(DemandControllerTest, FileThatCannotBeWrittenIsReported) {
   const std::size_t message = Key(kEnter);
   Leave();
   Run();
-  EXPECT_TRUE(ShownAt(message, "Not written: REPORT.TXT"));
+  EXPECT_TRUE(ShownAt(message, "Report not written: REPORT.TXT"));
   EXPECT_FALSE(EverShown("File to disk"));
   EXPECT_TRUE(std::filesystem::is_directory("REPORT.TXT"));
 }
@@ -362,6 +362,12 @@ TEST_F(DemandControllerTest, LeavingAsksAndForgetsTheHotKeys) {
   EXPECT_EQ(kit.TopWindow(), 0);
   backend.Key(F(2));
   EXPECT_NE(GetEvent(kWaitEvent), kEventHotKey);
+}
+
+TEST_F(DemandControllerTest, HelpFileGoneSinceStartUpGoesBackToTheMenu) {
+  std::filesystem::remove("HOMEVOLT.HLP");
+  Run();  // returns without waiting for a key
+  EXPECT_EQ(kit.TopWindow(), 0);
 }
 
 }  // namespace
