@@ -101,7 +101,7 @@ for name in probe16 probe8 mono; do
 done
 
 echo "== the demonstration: the kit's screens through keys and the mouse"
-e2e_run demo env SHELL=/bin/sh "$demo"
+e2e_run demo env SHELL=/bin/sh PS1='child-shell> ' "$demo"
 e2e_expect demo "Colour display. Press F1 for help."
 e2e_expect_row demo 25 " F1 Help  F2 Windows  F3 Dialog  F4 Calc  F5 Edit  F6 Shell  F7 Form  Esc Quit"
 e2e_expect_style demo 25 2 "fg=16 bg=37"
@@ -157,6 +157,9 @@ e2e_screen demo | grep -qF "< Yes >" && e2e_fail "a key typed while too small wa
 
 echo "== the demonstration: a command shell, and back"
 e2e_keys demo F6
+# Typed before the shell reads, keys would reach it in the program's raw mode, where Enter is a
+# carriage return that ends no line.
+e2e_expect demo "child-shell>"
 e2e_keys demo 'echo from-the-child-$((6*7))' Enter
 e2e_expect demo "from-the-child-42"
 e2e_keys demo 'exit' Enter

@@ -62,15 +62,14 @@ e2e_keys() {
 }
 e2e_format() { "${e2e_tmux[@]}" display-message -p -t "e2e:$1" "$2"; }
 
-# e2e_click NAME BUTTON ROW COLUMN: a press and a release as xterm reports them (SGR mode);
-# BUTTON 0 left, 1 middle, 2 right.
+# e2e_click NAME BUTTON ROW COLUMN: a press and a release as xterm reports them (SGR mode), in
+# one write, as they reach a program that was busy while the button went down and up; BUTTON 0
+# left, 1 middle, 2 right.
 e2e_click() {
-  local name=$1 button=$2 row=$3 column=$4 action
-  for action in M m; do
-    # shellcheck disable=SC2046
-    e2e_keys "$name" -H $(printf '\e[<%d;%d;%d%s' "$button" "$column" "$row" "$action" |
-      od -An -tx1)
-  done
+  local name=$1 button=$2 row=$3 column=$4
+  # shellcheck disable=SC2046
+  e2e_keys "$name" -H $(printf '\e[<%d;%d;%dM\e[<%d;%d;%dm' "$button" "$column" "$row" \
+    "$button" "$column" "$row" | od -An -tx1)
 }
 
 e2e_fail() {

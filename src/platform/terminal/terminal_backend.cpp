@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -56,6 +57,17 @@ std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   return WithoutPadding(value);
+}
+
+// Every mouse event ncurses holds, oldest first. Reports that are already waiting when it reads
+// (a press and its release that reached a busy program together) come as one KEY_MOUSE, and
+// getmouse gives them one a call, newest first.
+std::vector<MEVENT> TakeMouseEvents() {
+  std::vector<MEVENT> events;
+  MEVENT event{};
+  while (getmouse(&event) == OK) events.push_back(event);
+  std::reverse(events.begin(), events.end());
+  return events;
 }
 
 bool NoColourAsked() {
@@ -277,10 +289,7 @@ void TerminalBackend::WaitForRoom() {
   while (TooSmall()) {
     DrawSizeMessage();
     const std::optional<Raw> raw = Read(-1);
-    if (raw && raw->status == KEY_CODE_YES && raw->ch == KEY_MOUSE) {
-      MEVENT event;
-      getmouse(&event);
-    }
+    if (raw && raw->status == KEY_CODE_YES && raw->ch == KEY_MOUSE) TakeMouseEvents();
   }
   RedrawAll();
 }
@@ -340,9 +349,11 @@ std::optional<InputEvent> TerminalBackend::Decode(const Raw& raw) {
       return event;
     }
     if (raw.ch == KEY_MOUSE) {
-      MEVENT mouse;
-      if (getmouse(&mouse) != OK) return std::nullopt;
-      std::vector<InputEvent> events = PcMouseEvents(mouse.bstate, mouse.y, mouse.x);
+      std::vector<InputEvent> events;
+      for (const MEVENT& mouse : TakeMouseEvents()) {
+        const std::vector<InputEvent> decoded = PcMouseEvents(mouse.bstate, mouse.y, mouse.x);
+        events.insert(events.end(), decoded.begin(), decoded.end());
+      }
       if (events.empty()) return std::nullopt;
       pending_.insert(pending_.end(), events.begin() + 1, events.end());
       return events.front();
