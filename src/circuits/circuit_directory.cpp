@@ -34,25 +34,21 @@ void ResetCircuitDirectory(CircuitDirectory& directory, CalculationScreen& scree
 
 const RecordFields& CircuitDirectoryFields() {
   static const RecordFields fields = [] {
-    auto text = [](std::string name, std::size_t offset, std::size_t length) {
-      return RecordField{std::move(name), static_cast<std::uint16_t>(offset),
-                         static_cast<std::uint16_t>(length), FieldType::Text,
-                         static_cast<std::uint8_t>(length)};
-    };
     using D = CircuitDirectory;
     RecordFields list = {
-        text("panelName", offsetof(D, panelName), sizeof(D::panelName)),
-        text("amps", offsetof(D, amps), sizeof(D::amps)),
-        text("volts", offsetof(D, volts), sizeof(D::volts)),
-        text("phase", offsetof(D, phase), sizeof(D::phase)),
-        text("wire", offsetof(D, wire), sizeof(D::wire)),
+        MakeTextField("panelName", offsetof(D, panelName), sizeof(D::panelName)),
+        MakeTextField("amps", offsetof(D, amps), sizeof(D::amps)),
+        MakeTextField("volts", offsetof(D, volts), sizeof(D::volts)),
+        MakeTextField("phase", offsetof(D, phase), sizeof(D::phase)),
+        MakeTextField("wire", offsetof(D, wire), sizeof(D::wire)),
         // Two digits hold every count the schedule tells apart (up to 40).
         {"circuitCount", offsetof(D, circuitCount), sizeof(D::circuitCount), FieldType::Int16, 2},
     };
     for (int n = 1; n <= D::kCircuitCount; ++n) {
-      list.push_back(text("descriptions[" + std::to_string(n) + "]",
-                          offsetof(D, circuitDescription) + (n - 1) * D::kDescriptionLength,
-                          D::kDescriptionLength));
+      list.push_back(
+          MakeTextField("descriptions[" + std::to_string(n) + "]",
+                        offsetof(D, circuitDescription) + (n - 1) * D::kDescriptionLength,
+                        D::kDescriptionLength));
     }
     return list;
   }();

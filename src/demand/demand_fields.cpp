@@ -31,11 +31,10 @@ class FieldList {
  public:
   void Add(std::string name, std::size_t offset, std::size_t length, FieldType type,
            std::uint8_t width) {
-    fields_.push_back({std::move(name), static_cast<std::uint16_t>(offset),
-                       static_cast<std::uint16_t>(length), type, width});
+    fields_.push_back(MakeField(std::move(name), offset, length, type, width));
   }
   void Text(std::string name, std::size_t offset, std::size_t length) {
-    Add(std::move(name), offset, length, FieldType::Text, static_cast<std::uint8_t>(length));
+    fields_.push_back(MakeTextField(std::move(name), offset, length));
   }
   void Int16(std::string name, std::size_t offset, std::uint8_t width) {
     Add(std::move(name), offset, 2, FieldType::Int16, width);

@@ -9,9 +9,8 @@ const RecordFields& AddressRecordFields() {
         "reportedBy",   "preparedBy1",  "preparedBy2",  "preparedBy3"};
     RecordFields list;
     for (int i = 0; i < AddressRecord::kLineCount; ++i) {
-      constexpr auto kLength = static_cast<std::uint16_t>(AddressRecord::kLineLength);
-      list.push_back({kNames[i], static_cast<std::uint16_t>(i * kLength), kLength, FieldType::Text,
-                      static_cast<std::uint8_t>(kLength)});
+      constexpr std::size_t kLength = AddressRecord::kLineLength;
+      list.push_back(MakeTextField(kNames[i], i * kLength, kLength));
     }
     return list;
   }();
