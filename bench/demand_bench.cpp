@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "demand/calculate_demand.h"
-#include "report/fixed_text.h"
+#include "base/fixed_text.h"
+#include "reports/calculate_demand.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "app/notices.h"
+#include "app/run_state.h"
+#include "base/fixed_text.h"
 #include "demand/demand_session.h"
-#include "demand/demand_worksheet.h"
-#include "platform/forms.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/kit.h"
-#include "platform/window_kit.h"
-#include "report/fixed_text.h"
-#include "shell/notices.h"
-#include "shell/run_state.h"
+#include "kit/core/kit.h"
+#include "kit/core/window_kit.h"
+#include "kit/forms/forms.h"
+#include "kit/headless/headless_backend.h"
+#include "records/demand_worksheet.h"
 
 namespace ohmara {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "report/currency.h"
-#include "report/template.h"
+#include "base/currency.h"
+#include "base/template.h"
 
 namespace ohmara {
 namespace {

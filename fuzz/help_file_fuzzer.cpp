@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "report/fatal.h"
+#include "base/fatal.h"
 #include "resources/help_file.h"
 #include "resources/help_file_writer.h"
 

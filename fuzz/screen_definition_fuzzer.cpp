@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "report/fatal.h"
+#include "base/fatal.h"
 #include "resources/screen_definition_file.h"
 #include "resources/screen_definition_writer.h"
 

@@ -8,8 +8,9 @@ seconds="${OHMARA_FUZZ_SECONDS:-60}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target ohmara_resource_files -j "$(nproc)" >/dev/null
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$(nproc)" >/dev/null
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DOHMARA_FUZZ=ON -DOHMARA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz --target screen_definition_fuzzer help_file_fuzzer -j "$(nproc)" >/dev/null
 
 # Seeds: the generated files behind the first byte, which picks the reader and the entry.
 api=build/resources/HOMEVOLT.API

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "circuits/circuit_directory.h"
+#include "app/clear_address_record.h"
+#include "app/dialogs.h"
+#include "app/form_redraw_screen.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "base/template.h"
 #include "circuits/circuit_directory_printing.h"
 #include "circuits/circuit_directory_screens.h"
-#include "circuits/form_redraw_screen.h"
-#include "platform/backend.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "report/template.h"
-#include "shell/clear_address_record.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "kit/core/backend.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
+#include "records/circuit_directory.h"
 
 namespace ohmara {
 namespace {

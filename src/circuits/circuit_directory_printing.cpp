@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "circuits/circuit_directory.h"
-#include "circuits/circuit_directory_report.h"
-#include "platform/clock.h"
-#include "platform/kit.h"
-#include "platform/printer_port.h"
-#include "report/report_sink.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
+#include "kit/core/kit.h"
+#include "machine/printing/printer_port.h"
+#include "machine/system/clock.h"
+#include "records/circuit_directory.h"
+#include "reports/circuit_directory_report.h"
+#include "reports/report_sink.h"
 
 namespace ohmara {
 

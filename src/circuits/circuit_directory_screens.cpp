@@ -1,12 +1,12 @@
 #include "circuits/circuit_directory_screens.h"
 
-#include "circuits/circuit_directory.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "shell/desktop.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "app/desktop.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
+#include "records/circuit_directory.h"
 
 namespace ohmara {
 namespace {

@@ -1,16 +1,16 @@
 #include "cost/cost_worksheet_controller.h"
 
+#include "app/clear_address_record.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "base/template.h"
 #include "cost/cost_worksheet_texts.h"
-#include "platform/backend.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "report/template.h"
-#include "shell/clear_address_record.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "kit/core/backend.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
 
 namespace ohmara {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/file_name_entry.h"
+#include "app/form_calculation_screen.h"
 #include "cost/cost_worksheet_variant.h"
-#include "cost/form_calculation_screen.h"
-#include "shell/file_name_entry.h"
 
 namespace ohmara {
 

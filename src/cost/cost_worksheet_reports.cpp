@@ -1,15 +1,15 @@
 // The keys that calculate: F8 prints the report, F9 files it, F10 only calculates.
+#include "app/dialogs.h"
+#include "app/notices.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
 #include "cost/cost_worksheet_controller.h"
 #include "cost/cost_worksheet_texts.h"
-#include "platform/clock.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "platform/printer_port.h"
-#include "shell/dialogs.h"
-#include "shell/notices.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
+#include "machine/printing/printer_port.h"
+#include "machine/system/clock.h"
 
 namespace ohmara {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cost/cost_report_writer.h"
-#include "report/calculation_screen.h"
-#include "report/report_sink.h"
+#include "records/calculation_screen.h"
+#include "reports/cost_report_writer.h"
+#include "reports/report_sink.h"
 
 namespace ohmara {
 

@@ -1,13 +1,13 @@
 // The dual-rate cost worksheet: its row of the controller's variant table.
 #include <array>
 
+#include "app/cost_records.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
 #include "cost/cost_controller.h"
-#include "cost/cost_records.h"
 #include "cost/cost_worksheet_controller.h"
-#include "cost/dual_rate_calculation.h"
-#include "cost/dual_rate_report.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
+#include "reports/dual_rate_calculation.h"
+#include "reports/dual_rate_report.h"
 
 namespace ohmara {
 namespace {

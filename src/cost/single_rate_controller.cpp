@@ -1,13 +1,13 @@
 // The single-rate cost worksheet: its row of the controller's variant table.
 #include <array>
 
+#include "app/cost_records.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
 #include "cost/cost_controller.h"
-#include "cost/cost_records.h"
 #include "cost/cost_worksheet_controller.h"
-#include "cost/single_rate_calculation.h"
-#include "cost/single_rate_report.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
+#include "reports/single_rate_calculation.h"
+#include "reports/single_rate_report.h"
 
 namespace ohmara {
 namespace {

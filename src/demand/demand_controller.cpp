@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include "app/clear_address_record.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
+#include "app/stored_screens.h"
+#include "base/template.h"
 #include "demand/demand_session.h"
-#include "demand/demand_worksheet.h"
-#include "platform/backend.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "report/template.h"
-#include "shell/clear_address_record.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
-#include "shell/stored_screens.h"
+#include "kit/core/backend.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
+#include "records/demand_worksheet.h"
 
 namespace ohmara {
 namespace {

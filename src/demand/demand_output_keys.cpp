@@ -2,21 +2,21 @@
 // a file. Every report follows a fresh calculation.
 #include <string>
 
-#include "demand/calculate_demand.h"
-#include "demand/demand_report.h"
+#include "app/dialogs.h"
+#include "app/file_name_entry.h"
+#include "app/notices.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
 #include "demand/demand_screen_report.h"
 #include "demand/demand_session.h"
-#include "platform/clock.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "platform/printer_port.h"
-#include "report/report_sink.h"
-#include "shell/dialogs.h"
-#include "shell/file_name_entry.h"
-#include "shell/notices.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "kit/core/kit.h"
+#include "kit/forms/forms.h"
+#include "machine/printing/printer_port.h"
+#include "machine/system/clock.h"
+#include "reports/calculate_demand.h"
+#include "reports/demand_report.h"
+#include "reports/report_sink.h"
 
 namespace ohmara::demand {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kit.h"
-#include "report/fixed_text.h"
-#include "shell/run_state.h"
+#include "app/run_state.h"
+#include "base/fixed_text.h"
+#include "kit/core/kit.h"
 
 namespace ohmara {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "demand/demand_worksheet.h"
-#include "shell/address_record.h"
+#include "records/address_record.h"
+#include "records/demand_worksheet.h"
 
 namespace ohmara {
 

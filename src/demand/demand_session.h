@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "report/calculation_screen.h"
+#include "records/calculation_screen.h"
 
 namespace ohmara::demand {
 

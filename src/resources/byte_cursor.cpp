@@ -1,6 +1,6 @@
 #include "resources/byte_cursor.h"
 
-#include "report/fatal.h"
+#include "base/fatal.h"
 
 namespace ohmara {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/kit.h"
-#include "platform/printer_port.h"
-#include "shell/dialogs.h"
-#include "shell/notices.h"
+#include "app/dialogs.h"
+#include "app/notices.h"
+#include "kit/core/kit.h"
+#include "machine/printing/printer_port.h"
 
 namespace ohmara {
 

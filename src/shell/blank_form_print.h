@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/blank_forms.h"
+#include "reports/blank_forms.h"
 
 namespace ohmara {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/command_interpreter.h"
-#include "platform/kit.h"
-#include "shell/dialogs.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
+#include "app/dialogs.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "kit/core/kit.h"
+#include "machine/system/command_interpreter.h"
 
 namespace ohmara {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/ending.h"
 
-#include "platform/kit.h"
-#include "shell/notices.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "app/notices.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "kit/core/kit.h"
 
 namespace ohmara {
 namespace {

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/terminal/terminal_backend.h"
-#include "platform/window_kit.h"
-#include "report/fatal.h"
+#include "base/fatal.h"
+#include "kit/core/window_kit.h"
+#include "kit/terminal/terminal_backend.h"
 #include "shell/program.h"
 #include "shell/program_arguments.h"
 

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/kit.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "kit/core/kit.h"
 #include "shell/ending.h"
 #include "shell/menu_commands.h"
 #include "shell/program_arguments.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
 
 namespace ohmara {
 namespace {

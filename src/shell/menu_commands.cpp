@@ -1,10 +1,10 @@
 #include "shell/menu_commands.h"
 
+#include "app/address_screen.h"
 #include "circuits/circuit_directory_controller.h"
 #include "cost/cost_controller.h"
 #include "demand/demand_controller.h"
-#include "platform/kit.h"
-#include "shell/address_screen.h"
+#include "kit/core/kit.h"
 #include "shell/blank_form_print.h"
 #include "shell/command_shell.h"
 #include "shell/ending.h"

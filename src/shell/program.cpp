@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "kit/core/kit.h"
 #include "shell/command_line.h"
 #include "shell/main_screen.h"
 #include "shell/menu_commands.h"

@@ -1,12 +1,12 @@
 #include "shell/start_up.h"
 
-#include "platform/files.h"
-#include "platform/kit.h"
-#include "shell/address_config_file.h"
-#include "shell/desktop.h"
-#include "shell/run_state.h"
-#include "shell/screen_attributes.h"
-#include "shell/stored_screens.h"
+#include "app/address_config_file.h"
+#include "app/desktop.h"
+#include "app/run_state.h"
+#include "app/screen_attributes.h"
+#include "app/stored_screens.h"
+#include "kit/core/kit.h"
+#include "machine/system/files.h"
 
 namespace ohmara {
 

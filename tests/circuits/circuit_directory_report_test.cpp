@@ -1,4 +1,4 @@
-#include "circuits/circuit_directory_report.h"
+#include "reports/circuit_directory_report.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../shell/golden_printer_job.h"
-#include "platform/printer_pages.h"
-#include "report/fixed_text.h"
+#include "base/fixed_text.h"
+#include "machine/printing/printer_pages.h"
 
 namespace ohmara {
 namespace {

@@ -1,10 +1,10 @@
-#include "circuits/circuit_directory.h"
+#include "records/circuit_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "report/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace ohmara {
 namespace {

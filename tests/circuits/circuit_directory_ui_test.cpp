@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "circuits/circuit_directory_report.h"
+#include "base/fixed_text.h"
 #include "directory_ui_fixture.h"
-#include "report/fixed_text.h"
-#include "report/report_sink.h"
+#include "reports/circuit_directory_report.h"
+#include "reports/report_sink.h"
 
 namespace ohmara::directory_ui_test {
 namespace {

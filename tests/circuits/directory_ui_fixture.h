@@ -7,13 +7,13 @@
 #include <string>
 
 #include "../shell/shell_fixture.h"
-#include "circuits/circuit_directory.h"
+#include "app/run_state.h"
 #include "circuits/circuit_directory_controller.h"
 #include "content_compiler.h"
-#include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/kit.h"
-#include "shell/run_state.h"
+#include "kit/core/backend.h"
+#include "kit/core/kit.h"
+#include "machine/system/clock.h"
+#include "records/circuit_directory.h"
 #include "shell/start_up.h"
 
 namespace ohmara::directory_ui_test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cost/cost_worksheet_variant.h"
-#include "cost/dual_rate_worksheet.h"
-#include "cost/single_rate_worksheet.h"
+#include "records/dual_rate_worksheet.h"
+#include "records/single_rate_worksheet.h"
 #include "resources/help_file.h"
 #include "resources/screen_definition_file.h"
 

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "base/cp437.h"
 #include "cost/cost_worksheet_texts.h"
-#include "cost/dual_rate_report.h"
-#include "cost/single_rate_report.h"
 #include "cost_ui_fixture.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/files.h"
-#include "platform/kit.h"
-#include "report/report_sink.h"
+#include "kit/core/kit.h"
+#include "machine/system/clock.h"
+#include "machine/system/files.h"
+#include "reports/dual_rate_report.h"
+#include "reports/report_sink.h"
+#include "reports/single_rate_report.h"
 #include "stored_value.h"
 
 namespace ohmara::cost_ui_test {

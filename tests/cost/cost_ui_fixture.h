@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "../shell/shell_fixture.h"
+#include "app/cost_records.h"
+#include "app/run_state.h"
+#include "base/fatal.h"
 #include "cost/cost_controller.h"
-#include "cost/cost_records.h"
-#include "platform/backend.h"
-#include "report/fatal.h"
-#include "shell/run_state.h"
+#include "kit/core/backend.h"
 #include "shell/start_up.h"
 
 namespace ohmara::cost_ui_test {

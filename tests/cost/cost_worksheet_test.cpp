@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cost/dual_rate_worksheet.h"
-#include "cost/single_rate_worksheet.h"
+#include "base/fixed_text.h"
 #include "recording_screen.h"
-#include "report/fixed_text.h"
+#include "records/dual_rate_worksheet.h"
+#include "records/single_rate_worksheet.h"
 #include "stored_value.h"
 
 namespace ohmara {

@@ -1,12 +1,12 @@
-#include "cost/dual_rate_calculation.h"
+#include "reports/dual_rate_calculation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cost/single_rate_calculation.h"
 #include "recording_screen.h"
+#include "reports/single_rate_calculation.h"
 #include "stored_value.h"
 
 namespace ohmara {

@@ -1,4 +1,4 @@
-#include "cost/dual_rate_report.h"
+#include "reports/dual_rate_report.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "cost/dual_rate_calculation.h"
+#include "base/fixed_text.h"
 #include "golden.h"
-#include "report/fixed_text.h"
+#include "reports/dual_rate_calculation.h"
 #include "sample_address.h"
 #include "stored_value.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/calculation_screen.h"
+#include "records/calculation_screen.h"
 
 namespace ohmara {
 

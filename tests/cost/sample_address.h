@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/fixed_text.h"
-#include "shell/address_record.h"
+#include "base/fixed_text.h"
+#include "records/address_record.h"
 
 namespace ohmara {
 

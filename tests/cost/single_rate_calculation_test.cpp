@@ -1,4 +1,4 @@
-#include "cost/single_rate_calculation.h"
+#include "reports/single_rate_calculation.h"
 
 #include <gtest/gtest.h>
 

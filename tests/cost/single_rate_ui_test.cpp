@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp437.h"
 #include "cost/cost_worksheet_texts.h"
 #include "cost_ui_fixture.h"
-#include "platform/cp437.h"
-#include "platform/kit.h"
+#include "kit/core/kit.h"
 #include "stored_value.h"
 
 namespace ohmara::cost_ui_test {

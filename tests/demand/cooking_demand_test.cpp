@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "demand/calculate_demand.h"
 #include "demand_fixtures.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "demand/demand_worksheet.h"
+#include "records/demand_worksheet.h"
 #include "resources/help_file.h"
 #include "resources/screen_definition_file.h"
 

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "demand/calculate_demand.h"
 #include "demand/demand_controller.h"
-#include "demand/demand_report.h"
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
-#include "platform/clock.h"
-#include "platform/kit.h"
-#include "report/report_sink.h"
+#include "kit/core/kit.h"
+#include "machine/system/clock.h"
+#include "reports/calculate_demand.h"
+#include "reports/demand_report.h"
+#include "reports/report_sink.h"
 #include "shell/start_up.h"
 
 namespace ohmara::demand_ui_test {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "demand/demand_worksheet.h"
-#include "report/fixed_text.h"
+#include "base/fixed_text.h"
+#include "records/demand_worksheet.h"
 
 namespace ohmara::test {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <random>
 
-#include "demand/calculate_demand.h"
 #include "demand_fixtures.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

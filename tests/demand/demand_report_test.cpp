@@ -1,4 +1,4 @@
-#include "demand/demand_report.h"
+#include "reports/demand_report.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "demand/calculate_demand.h"
+#include "base/fixed_text.h"
 #include "demand_fixtures.h"
-#include "report/fixed_text.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

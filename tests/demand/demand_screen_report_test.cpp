@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "demand/calculate_demand.h"
+#include "base/fixed_text.h"
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
-#include "platform/kit.h"
-#include "report/fixed_text.h"
+#include "kit/core/kit.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara::demand_ui_test {
 namespace {

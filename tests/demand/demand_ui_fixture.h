@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../shell/shell_fixture.h"
-#include "demand/demand_worksheet.h"
-#include "platform/window_kit.h"
-#include "shell/run_state.h"
+#include "app/run_state.h"
+#include "kit/core/window_kit.h"
+#include "records/demand_worksheet.h"
 
 namespace ohmara::demand_ui_test {
 

@@ -1,4 +1,4 @@
-#include "demand/demand_worksheet.h"
+#include "records/demand_worksheet.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "demand/calculate_demand.h"
 #include "demand_fixtures.h"
-#include "report/calculation_screen.h"
+#include "records/calculation_screen.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "demand/calculate_demand.h"
 #include "demand_fixtures.h"
-#include "report/calculation_screen.h"
+#include "records/calculation_screen.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

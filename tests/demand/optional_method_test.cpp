@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "demand/calculate_demand.h"
 #include "demand_fixtures.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "content_compiler.h"
+#include "records/address_record.h"
 #include "resource_test_files.h"
 #include "resources/help_file_writer.h"
 #include "resources/screen_definition_file.h"
-#include "shell/address_record.h"
 #include "source_text.h"
 
 namespace ohmara {

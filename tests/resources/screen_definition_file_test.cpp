@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "report/fatal.h"
+#include "base/fatal.h"
 #include "resource_test_files.h"
 #include "resources/screen_definition_writer.h"
 

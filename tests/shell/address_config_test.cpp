@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "report/calculation_screen.h"
-#include "report/fixed_text.h"
-#include "shell/address_config_file.h"
-#include "shell/address_config_text.h"
-#include "shell/clear_address_record.h"
+#include "app/address_config_file.h"
+#include "app/address_config_text.h"
+#include "app/clear_address_record.h"
+#include "base/fixed_text.h"
+#include "records/calculation_screen.h"
 
 namespace ohmara {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/address_screen.h"
+#include "app/address_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/kit.h"
-#include "shell/address_config_text.h"
-#include "shell/run_state.h"
+#include "app/address_config_text.h"
+#include "app/run_state.h"
+#include "kit/core/kit.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/desktop.h"
 #include "golden_printer_job.h"
-#include "platform/kit.h"
-#include "shell/desktop.h"
+#include "kit/core/kit.h"
 #include "shell_fixture.h"
 
 namespace ohmara::shell_test {

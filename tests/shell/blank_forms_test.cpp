@@ -1,11 +1,11 @@
-#include "shell/blank_forms.h"
+#include "reports/blank_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "golden_printer_job.h"
-#include "platform/printer_pages.h"
+#include "machine/printing/printer_pages.h"
 
 namespace ohmara {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/kit.h"
-#include "shell/desktop.h"
+#include "app/desktop.h"
+#include "kit/core/kit.h"
 #include "shell_fixture.h"
 
 namespace ohmara::shell_test {

@@ -1,11 +1,11 @@
-#include "shell/file_name_entry.h"
+#include "app/file_name_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/kit.h"
-#include "shell/desktop.h"
+#include "app/desktop.h"
+#include "kit/core/kit.h"
 #include "shell_fixture.h"
 
 namespace ohmara::shell_test {

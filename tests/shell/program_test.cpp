@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
-#include "shell/blank_forms.h"
+#include "kit/core/kit.h"
+#include "reports/blank_forms.h"
 #include "shell/menu_commands.h"
 #include "shell_fixture.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "../platform/printer_test_support.h"
-#include "platform/command_interpreter.h"
-#include "platform/disk_space.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/printer_port.h"
-#include "platform/window_kit.h"
+#include "../machine/printer_test_support.h"
+#include "kit/core/window_kit.h"
+#include "kit/headless/headless_backend.h"
+#include "machine/printing/printer_port.h"
+#include "machine/system/command_interpreter.h"
+#include "machine/system/disk_space.h"
 
 namespace ohmara::shell_test {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/kit.h"
-#include "shell/notices.h"
-#include "shell/run_state.h"
+#include "app/notices.h"
+#include "app/run_state.h"
+#include "kit/core/kit.h"
 #include "shell_fixture.h"
 
 namespace ohmara::shell_test {

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/form_manager.h"
-#include "platform/forms.h"
-#include "platform/kit.h"
-#include "platform/window_kit.h"
-#include "report/currency.h"
+#include "base/currency.h"
+#include "kit/core/kit.h"
+#include "kit/core/window_kit.h"
+#include "kit/forms/form_manager.h"
+#include "kit/forms/forms.h"
 
 namespace ohmara {
 namespace {

@@ -7,8 +7,8 @@
 #include "child_shell.h"
 #include "demo_form.h"
 #include "demo_help_page.h"
-#include "platform/kit.h"
-#include "platform/window_kit.h"
+#include "kit/core/kit.h"
+#include "kit/core/window_kit.h"
 
 namespace ohmara {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "kit/core/backend.h"
 
 namespace ohmara {
 

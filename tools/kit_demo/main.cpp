@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "backend_probe.h"
+#include "base/fatal.h"
+#include "kit/terminal/terminal_backend.h"
 #include "kit_demo.h"
-#include "platform/terminal/terminal_backend.h"
-#include "report/fatal.h"
 
 int main(int argc, char** argv) {
   using namespace ohmara;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "report/currency.h"
+#include "base/cp437.h"
+#include "base/currency.h"
 
 namespace ohmara {
 namespace {

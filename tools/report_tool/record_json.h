@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "report/record_field.h"
+#include "records/record_field.h"
 
 namespace ohmara {
 

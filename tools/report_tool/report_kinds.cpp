@@ -5,19 +5,19 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "circuits/circuit_directory.h"
-#include "circuits/circuit_directory_report.h"
-#include "cost/dual_rate_calculation.h"
-#include "cost/dual_rate_report.h"
-#include "cost/single_rate_calculation.h"
-#include "cost/single_rate_report.h"
-#include "demand/calculate_demand.h"
-#include "demand/demand_report.h"
-#include "demand/demand_worksheet.h"
 #include "record_json.h"
-#include "report/report_sink.h"
-#include "shell/address_record.h"
-#include "shell/blank_forms.h"
+#include "records/address_record.h"
+#include "records/circuit_directory.h"
+#include "records/demand_worksheet.h"
+#include "reports/blank_forms.h"
+#include "reports/calculate_demand.h"
+#include "reports/circuit_directory_report.h"
+#include "reports/demand_report.h"
+#include "reports/dual_rate_calculation.h"
+#include "reports/dual_rate_report.h"
+#include "reports/report_sink.h"
+#include "reports/single_rate_calculation.h"
+#include "reports/single_rate_report.h"
 
 namespace ohmara {
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/file_replace.h"
 #include "colour_source.h"
 #include "form_source.h"
 #include "menu_source.h"
-#include "platform/file_replace.h"
 #include "resources/help_file_writer.h"
 #include "screen_source.h"
 #include "source_text.h"

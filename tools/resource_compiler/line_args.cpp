@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "base/cp437.h"
 
 namespace ohmara {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "circuits/circuit_directory.h"
-#include "cost/dual_rate_worksheet.h"
-#include "cost/single_rate_worksheet.h"
-#include "demand/demand_worksheet.h"
-#include "shell/address_record.h"
+#include "records/address_record.h"
+#include "records/circuit_directory.h"
+#include "records/demand_worksheet.h"
+#include "records/dual_rate_worksheet.h"
+#include "records/single_rate_worksheet.h"
 
 namespace ohmara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "report/record_field.h"
+#include "records/record_field.h"
 
 namespace ohmara {
 

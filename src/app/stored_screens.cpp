@@ -1,0 +1,22 @@
+#include "app/stored_screens.h"
+
+#include "app/run_state.h"
+#include "kit/core/kit.h"
+
+namespace ohmara {
+
+int ScreenForDisplay(int colour, int monochrome) { return IsMonochrome() ? monochrome : colour; }
+
+int OpenStoredScreen(int screen) {
+  // The kit opens the screen's window at the lowest free handle.
+  const int handle = NextFreeWindow();
+  ShowHelpScreen(screen, TheHelpFileRecord());
+  return LastLoadStatus() == 0 ? handle : 0;
+}
+
+void ShowCurrentHelp() {
+  ShowHelpScreen(HelpContext(), TheHelpFileRecord());
+  RunHelpViewer();
+}
+
+}  // namespace ohmara

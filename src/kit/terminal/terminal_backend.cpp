@@ -1,0 +1,442 @@
+#include "kit/terminal/terminal_backend.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <stdexcept>
+
+#include "base/cp437.h"
+#include "base/fatal.h"
+#include "kit/terminal/terminal_guard.h"
+
+namespace ohmara {
+namespace {
+
+// Long enough for a key sequence to arrive in one piece, short enough that Escape feels
+// immediate.
+constexpr int kEscapeDelayMs = 25;
+
+SCREEN* screen = nullptr;
+TerminalBackend* activeBackend = nullptr;
+termios shellModes{};
+
+// Presses and releases of the three buttons. No motion: it would wake the program for every
+// cell the pointer crosses, and the terminal shows its own pointer anyway.
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
+
+void RestoreAtExit() {
+  if (activeBackend) activeBackend->Restore();
+}
+
+bool Utf8Locale() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// The glyphs are drawn as UTF-8 whatever the user's locale says: every terminal that can show
+// them takes UTF-8.
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (!Utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return WithoutPadding(value);
+}
+
+// Every mouse event ncurses holds, oldest first. Reports that are already waiting when it reads
+// (a press and its release that reached a busy program together) come as one KEY_MOUSE, and
+// getmouse gives them one a call, newest first.
+std::vector<MEVENT> TakeMouseEvents() {
+  std::vector<MEVENT> events;
+  MEVENT event{};
+  while (getmouse(&event) == OK) events.push_back(event);
+  std::reverse(events.begin(), events.end());
+  return events;
+}
+
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && noColour[0] != '\0';
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() {
+  if (activeBackend) throw std::logic_error("only one terminal backend can be open");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("This program needs a terminal: run it in a terminal window.");
+  }
+  UseUtf8Characters();
+  tcgetattr(STDOUT_FILENO, &shellModes);
+  terminal_guard::Install();
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    terminal_guard::Uninstall();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("This terminal type is not known (TERM=") +
+                             (term ? term : "") + "): set TERM to your terminal's name.");
+  }
+  active_ = true;
+  activeBackend = this;
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(RestoreAtExit) == 0;
+
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
+    glyphs_[byte] = wcwidth(static_cast<wchar_t>(glyph)) == 1 ? static_cast<wchar_t>(glyph) : L'?';
+  }
+  SetUpColours();
+  SetUpKeys();
+  SetUpMouse();
+  cursorShown_ = curs_set(0) == ERR ? std::nullopt : std::optional<bool>(false);
+  terminal_guard::Arm(STDOUT_FILENO, shellModes, ResetSequence());
+}
+
+TerminalBackend::~TerminalBackend() { Restore(); }
+
+void TerminalBackend::Restore() {
+  if (!active_) return;
+  active_ = false;
+  terminal_guard::Uninstall();
+  if (!suspended_) endwin();
+  delscreen(screen);
+  screen = nullptr;
+  activeBackend = nullptr;
+}
+
+void TerminalBackend::SetUpColours() {
+  depth_ = ChooseColourDepth(has_colors(), tigetnum("colors"), tigetnum("pairs"), NoColourAsked());
+  if (depth_ != ColourDepth::Monochrome) {
+    start_color();
+    // Pair 0 then means the terminal's own colours: ncurses returns to them after every
+    // update, which is shorter than setting white on black, and the size message uses them.
+    use_default_colors();
+    depth_ = ChooseColourDepth(has_colors(), COLORS, COLOR_PAIRS, false);
+  }
+  std::array<bool, kColourPairsUsed + 1> defined{};
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    const CellLook look = LookOfAttribute(static_cast<unsigned char>(attribute), depth_);
+    looks_[attribute] = look;
+    if (look.pair > 0 && !defined[look.pair]) {
+      init_pair(static_cast<short>(look.pair), static_cast<short>(look.foreground),
+                static_cast<short>(look.background));
+      defined[look.pair] = true;
+    }
+  }
+}
+
+void TerminalBackend::SetUpKeys() {
+  for (const NamedKey& named : NamedKeys()) {
+    const char* sequence = tigetstr(named.capability);
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) continue;
+    const int code = key_defined(sequence);
+    if (code > 0) definedKeys_.push_back({code, named.pcKey});
+  }
+  // Codes of our own, far above the ones ncurses hands out.
+  int nextCode = KEY_MAX + 0x1000;
+  for (const FallbackKey& fallback : FallbackKeys()) {
+    int code = key_defined(fallback.sequence);
+    if (code == 0 && define_key(fallback.sequence, nextCode) == OK) code = nextCode++;
+    if (code > 0) definedKeys_.push_back({code, fallback.pcKey});
+  }
+}
+
+void TerminalBackend::SetUpMouse() {
+  hasMouse_ = mousemask(kMouseEvents, nullptr) != 0 && has_mouse();
+  // Presses and releases as they come: the kit tells clicks apart itself.
+  mouseinterval(0);
+}
+
+std::string TerminalBackend::ResetSequence() const {
+  std::string reset;
+  // Mouse reporting off in every mode ncurses may have asked for.
+  if (hasMouse_) reset += "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += Capability(name);
+  return reset;
+}
+
+std::int64_t TerminalBackend::NowMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TimeOfDay TerminalBackend::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  TimeOfDay time;
+  time.hour = local.tm_hour;
+  time.minute = local.tm_min;
+  time.second = local.tm_sec;
+  time.year = local.tm_year + 1900;
+  time.month = local.tm_mon + 1;
+  time.day = local.tm_mday;
+  time.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+  return time;
+}
+
+bool TerminalBackend::TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+
+void TerminalBackend::Present(const ScreenCells& cells, int cursorRow, int cursorColumn,
+                              bool cursorVisible) {
+  if (!active_ || suspended_) return;
+  cursor_ = {cursorRow, cursorColumn, cursorVisible};
+  if (TooSmall()) {
+    presented_.Update(cells);
+    WaitForRoom();
+    return;
+  }
+  const std::vector<CellRun> runs = presented_.Update(cells);
+  DrawChanges(runs);
+  PlaceCursor(cursor_, !runs.empty());
+}
+
+void TerminalBackend::DrawChanges(const std::vector<CellRun>& runs) {
+  const ScreenCells& cells = presented_.Cells();
+  std::array<cchar_t, kScreenColumns> line{};
+  for (const CellRun& run : runs) {
+    for (int i = 0; i < run.length; ++i) {
+      const Cell cell = cells[run.row][run.column + i];
+      const CellLook& look = looks_[cell.attr];
+      attr_t attributes = A_NORMAL;
+      if (look.bold) attributes |= A_BOLD;
+      if (look.dim) attributes |= A_DIM;
+      if (look.blink) attributes |= A_BLINK;
+      if (look.reverse) attributes |= A_REVERSE;
+      if (look.underline) attributes |= A_UNDERLINE;
+      const wchar_t text[2] = {look.hidden ? L' ' : glyphs_[cell.ch], L'\0'};
+      setcchar(&line[i], text, attributes, static_cast<short>(look.pair), nullptr);
+    }
+    mvwadd_wchnstr(stdscr, run.row, run.column, line.data(), run.length);
+  }
+}
+
+void TerminalBackend::PlaceCursor(const Cursor& cursor, bool force) {
+  const bool inside = cursor.row >= 1 && cursor.row <= kScreenRows && cursor.column >= 1 &&
+                      cursor.column <= kScreenColumns;
+  const bool show = cursor.visible && inside;
+  bool changed = force;
+  if (cursorShown_.has_value() && *cursorShown_ != show) {
+    curs_set(show ? 1 : 0);
+    cursorShown_ = show;
+    changed = true;
+  }
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  if (show && (y != cursor.row - 1 || x != cursor.column - 1)) changed = true;
+  if (!changed) return;
+  // A hidden cursor is left wherever the last change put it, which saves a move.
+  leaveok(stdscr, show ? FALSE : TRUE);
+  if (show) wmove(stdscr, cursor.row - 1, cursor.column - 1);
+  wrefresh(stdscr);
+}
+
+void TerminalBackend::RedrawAll() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  presented_.Forget();
+  DrawChanges(presented_.Update(presented_.Cells()));
+  PlaceCursor(cursor_, true);
+}
+
+void TerminalBackend::DrawSizeMessage() {
+  werase(stdscr);
+  wattrset(stdscr, A_NORMAL);
+  const std::string lines[] = {
+      "This program needs a terminal of at least " + std::to_string(kScreenColumns) + " x " +
+          std::to_string(kScreenRows) + " characters;",
+      "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "Enlarge the window to go on.",
+  };
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  const int top = std::max(0, (LINES - 3) / 2);
+  const int left = std::max(0, (COLS - static_cast<int>(widest)) / 2);
+  for (int i = 0; i < 3; ++i) mvwaddstr(stdscr, top + i, left, lines[i].c_str());
+  if (cursorShown_.has_value()) {
+    curs_set(0);
+    cursorShown_ = false;
+  }
+  leaveok(stdscr, TRUE);
+  wrefresh(stdscr);
+}
+
+void TerminalBackend::WaitForRoom() {
+  // Keys and clicks are dropped meanwhile: the user cannot see what they would act on.
+  while (TooSmall()) {
+    DrawSizeMessage();
+    const std::optional<Raw> raw = Read(-1);
+    if (raw && raw->status == KEY_CODE_YES && raw->ch == KEY_MOUSE) TakeMouseEvents();
+  }
+  RedrawAll();
+}
+
+std::optional<TerminalBackend::Raw> TerminalBackend::Read(int timeoutMs) {
+  wtimeout(stdscr, timeoutMs);
+  wint_t ch = 0;
+  const int status = wget_wch(stdscr, &ch);
+  if (status == ERR) return std::nullopt;
+  return Raw{status, static_cast<unsigned>(ch)};
+}
+
+void TerminalBackend::CheckTerminalStillThere() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    Fatal("The terminal has gone away.");
+  }
+}
+
+std::optional<InputEvent> TerminalBackend::WaitInput(int timeoutMs) {
+  if (!pending_.empty()) {
+    const InputEvent event = pending_.front();
+    pending_.pop_front();
+    return event;
+  }
+  if (!active_ || suspended_) {
+    // Nothing to read from: wait as asked rather than let a caller's loop spin.
+    poll(nullptr, 0, timeoutMs < 0 ? 1000 : timeoutMs);
+    return std::nullopt;
+  }
+  const std::int64_t deadline = NowMilliseconds() + std::max(timeoutMs, 0);
+  while (true) {
+    int wait = -1;
+    if (timeoutMs >= 0)
+      wait = static_cast<int>(std::max<std::int64_t>(0, deadline - NowMilliseconds()));
+    const std::optional<Raw> raw = Read(wait);
+    if (!raw) {
+      if (timeoutMs >= 0 && NowMilliseconds() >= deadline) return std::nullopt;
+      CheckTerminalStillThere();  // woken early: a signal, or a closed terminal
+      continue;
+    }
+    if (const std::optional<InputEvent> event = Decode(*raw)) return event;
+    if (timeoutMs == 0) return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> TerminalBackend::Decode(const Raw& raw) {
+  InputEvent event;
+  if (raw.status == KEY_CODE_YES) {
+    if (raw.ch == KEY_RESIZE) {
+      if (TooSmall()) {
+        WaitForRoom();
+      } else {
+        RedrawAll();
+      }
+      event.kind = InputEvent::Kind::Resize;
+      return event;
+    }
+    if (raw.ch == KEY_MOUSE) {
+      std::vector<InputEvent> events;
+      for (const MEVENT& mouse : TakeMouseEvents()) {
+        const std::vector<InputEvent> decoded = PcMouseEvents(mouse.bstate, mouse.y, mouse.x);
+        events.insert(events.end(), decoded.begin(), decoded.end());
+      }
+      if (events.empty()) return std::nullopt;
+      pending_.insert(pending_.end(), events.begin() + 1, events.end());
+      return events.front();
+    }
+    const std::optional<int> key = PcKeyFromCursesKey(static_cast<int>(raw.ch), definedKeys_);
+    if (!key) return std::nullopt;
+    event.key = *key;
+    return event;
+  }
+  if (raw.ch == 27) return DecodeAfterEscape();
+  const std::optional<int> key = PcKeyFromCharacter(static_cast<char32_t>(raw.ch));
+  if (!key) return std::nullopt;
+  event.key = *key;
+  return event;
+}
+
+// ncurses gives a lone Escape when what follows is no key it knows: Alt+letter (Escape and the
+// letter at once), or a sequence of a key the terminal description lacks.
+std::optional<InputEvent> TerminalBackend::DecodeAfterEscape() {
+  InputEvent escape;
+  escape.key = 27;
+  const std::optional<Raw> next = Read(0);
+  if (!next) return escape;
+  if (next->status != KEY_CODE_YES) {
+    const unsigned ch = next->ch;
+    // An introducer with more behind it at once is the sequence of a key that ncurses does not
+    // know; on its own it is Alt with that key.
+    if (ch == '[' || ch == 'O') {
+      if (const std::optional<Raw> more = Read(0)) {
+        DropRestOfSequence(ch, *more);
+        return std::nullopt;
+      }
+    }
+    if (const std::optional<int> alt = PcAltKey(static_cast<char32_t>(ch))) {
+      InputEvent event;
+      event.key = *alt;
+      return event;
+    }
+  }
+  if (std::optional<InputEvent> event = Decode(*next)) pending_.push_back(*event);
+  return escape;
+}
+
+// The rest of an unknown key's sequence must not arrive as typed characters. SS3 (Escape O) is
+// followed by one character; CSI (Escape [) by parameters and one final character from '@' to
+// '~'.
+void TerminalBackend::DropRestOfSequence(unsigned introducer, Raw raw) {
+  for (int count = 0; count < 32; ++count) {
+    if (introducer == 'O' || raw.status == KEY_CODE_YES) return;
+    if (raw.ch >= '@' && raw.ch <= '~') return;
+    const std::optional<Raw> next = Read(0);
+    if (!next) return;
+    raw = *next;
+  }
+}
+
+void TerminalBackend::Suspend() {
+  if (!active_ || suspended_) return;
+  terminal_guard::HandOver();
+  endwin();
+  suspended_ = true;
+}
+
+void TerminalBackend::Resume() {
+  if (!active_ || !suspended_) return;
+  // A shell that took the terminal for its own jobs may not have given it back.
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGTTOU, &ignore, &previous);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    sigaction(SIGTTOU, &previous, nullptr);
+  }
+  suspended_ = false;
+  terminal_guard::TakeBack();
+  if (hasMouse_) mousemask(kMouseEvents, nullptr);
+  if (cursorShown_.has_value()) cursorShown_ = !*cursorShown_;  // force curs_set again
+  if (TooSmall()) {
+    WaitForRoom();
+  } else {
+    RedrawAll();
+  }
+}
+
+}  // namespace ohmara

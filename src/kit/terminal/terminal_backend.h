@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/core/backend.h"
+#include "kit/terminal/colour_map.h"
+#include "kit/terminal/key_decoder.h"
+#include "kit/terminal/screen_diff.h"
+
+namespace ohmara {
+
+// The kit's display on a real terminal, through ncursesw. One at a time: ncurses has a single
+// screen. The terminal is given back to the shell by the destructor, by Restore, at exit() and
+// when a signal ends the program.
+class TerminalBackend final : public Backend {
+ public:
+  // Throws std::runtime_error with a message for the user when standard input and output are
+  // not a usable terminal.
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void Present(const ScreenCells& screen, int cursorRow, int cursorColumn,
+               bool cursorVisible) override;
+  std::optional<InputEvent> WaitInput(int timeoutMs) override;
+  std::int64_t NowMilliseconds() override;
+  TimeOfDay Now() override;
+  bool IsMonochrome() override { return depth_ == ColourDepth::Monochrome; }
+  bool HasMouse() override { return hasMouse_; }
+  void Suspend() override;
+  void Resume() override;
+
+  // Gives the terminal back to the shell at once, so that a fatal error's message is readable;
+  // safe to call more than once, and the backend draws nothing afterwards.
+  void Restore();
+
+  ColourDepth Depth() const { return depth_; }
+
+ private:
+  struct Cursor {
+    int row = 0, column = 0;
+    bool visible = false;
+  };
+
+  void SetUpColours();
+  void SetUpKeys();
+  void SetUpMouse();
+  std::string ResetSequence() const;
+
+  bool TooSmall() const;
+  void WaitForRoom();
+  void DrawSizeMessage();
+  void RedrawAll();
+  void DrawChanges(const std::vector<CellRun>& runs);
+  void PlaceCursor(const Cursor& cursor, bool force);
+
+  // One key, mouse report or resize from ncurses, decoded; nothing when the wait timed out or
+  // what came in means nothing to the kit (a wheel turn, an unknown sequence).
+  struct Raw {
+    int status;
+    unsigned ch;
+  };
+  std::optional<Raw> Read(int timeoutMs);
+  std::optional<InputEvent> Decode(const Raw& raw);
+  std::optional<InputEvent> DecodeAfterEscape();
+  void DropRestOfSequence(unsigned introducer, Raw first);
+  void CheckTerminalStillThere();
+
+  bool active_ = false;
+  bool suspended_ = false;
+  ColourDepth depth_ = ColourDepth::Monochrome;
+  bool hasMouse_ = false;
+  std::array<wchar_t, 256> glyphs_{};
+  std::array<CellLook, 256> looks_{};
+  std::vector<DefinedKey> definedKeys_;
+  PresentedScreen presented_;
+  Cursor cursor_;
+  std::optional<bool> cursorShown_;
+  std::deque<InputEvent> pending_;
+};
+
+}  // namespace ohmara

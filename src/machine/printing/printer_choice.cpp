@@ -1,0 +1,47 @@
+#include "machine/printing/printer_choice.h"
+
+#include <string>
+
+#include "machine/printing/printer_cups.h"
+#include "machine/printing/printer_default.h"
+#include "machine/printing/printer_device.h"
+#include "machine/printing/printer_file.h"
+#include "machine/printing/printer_pdf_files.h"
+
+namespace ohmara {
+namespace {
+
+class UnusablePrinter : public Printer {
+ public:
+  explicit UnusablePrinter(std::string problem) : problem_(std::move(problem)) {}
+  unsigned char Status() override { return kPrinterError; }
+  std::string Print(std::string_view) override { return problem_; }
+
+ private:
+  std::string problem_;
+};
+
+std::unique_ptr<Printer> Unusable(std::string_view setting) {
+  return std::make_unique<UnusablePrinter>(
+      "OHMARA_PRINTER=" + std::string(setting) +
+      " names no printer: use cups, cups:QUEUE, device:PATH, file:PATH or pdf:PATH");
+}
+
+}  // namespace
+
+std::unique_ptr<Printer> MakePrinter(std::string_view setting) {
+  if (setting.empty()) return std::make_unique<DefaultPrinter>();
+  if (setting == "cups") return std::make_unique<CupsPrinter>();
+  const auto colon = setting.find(':');
+  if (colon == std::string_view::npos) return Unusable(setting);
+  const std::string_view kind = setting.substr(0, colon);
+  const std::string place(setting.substr(colon + 1));
+  if (place.empty()) return Unusable(setting);
+  if (kind == "cups") return std::make_unique<CupsPrinter>(place);
+  if (kind == "device") return std::make_unique<DevicePrinter>(place);
+  if (kind == "file") return std::make_unique<FilePrinter>(place);
+  if (kind == "pdf") return std::make_unique<PdfFilePrinter>(place);
+  return Unusable(setting);
+}
+
+}  // namespace ohmara

@@ -1,7 +1,0 @@
-#include "report/fatal.h"
-
-namespace ohmara {
-
-void Fatal(const std::string& message) { throw FatalError(message); }
-
-}  // namespace ohmara

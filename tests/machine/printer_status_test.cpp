@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "machine/printing/printer.h"
+#include "machine/printing/printer_choice.h"
+#include "machine/printing/printer_cups.h"
+#include "machine/printing/printer_cups_status.h"
+#include "machine/printing/printer_device.h"
+#include "machine/printing/printer_port.h"
+#include "printer_test_support.h"
+
+namespace ohmara {
+namespace {
+
+TEST(LpStatus, BecomesThePcStatusByte) {
+  struct Case {
+    int lp;
+    bool usb;
+    unsigned char pc;
+    const char* what;
+  };
+  // Parallel register: 0x80 not busy, 0x40 acknowledge (low when acknowledging), 0x20 paper
+  // out, 0x10 selected, 0x08 no error (low on error).
+  const Case cases[] = {
+      {0xD8, false, 0x90, "idle parallel printer"},
+      {0x58, false, 0x10, "busy"},
+      {0xF8, false, 0xB0, "paper out"},
+      {0xC8, false, 0x80, "off-line"},
+      {0xD0, false, 0x98, "error line pulled low"},
+      {0x98, false, 0xD0, "acknowledging"},
+      {0xD9, false, 0x90, "unused low bits ignored"},
+      // USB printers report only paper empty, selected and not-error; never busy.
+      {0x18, true, 0x90, "idle USB printer"},
+      {0x38, true, 0xB0, "USB paper empty"},
+      {0x10, true, 0x98, "USB error"},
+      {0x08, true, 0x80, "USB not selected"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PcStatusFromLpStatus(c.lp, c.usb), c.pc) << c.what;
+  }
+}
+
+TEST(CupsQueue, StatusByteFollowsStateAndReasons) {
+  const auto queue = [](int state, bool accepting, std::vector<std::string> reasons) {
+    CupsQueueState q;
+    q.reached = true;
+    q.found = true;
+    q.state = state;
+    q.acceptingJobs = accepting;
+    q.reasons = std::move(reasons);
+    return q;
+  };
+  struct Case {
+    CupsQueueState queue;
+    unsigned char status;
+    const char* what;
+  };
+  const Case cases[] = {
+      {queue(3, true, {"none"}), 0x90, "idle"},
+      {queue(4, true, {"none"}), 0x90, "printing another job"},
+      {queue(3, true, {"cups-waiting-for-job-completed", "media-low-report"}), 0x90,
+       "notes and reports only"},
+      {queue(5, true, {"paused"}), 0x88, "stopped (cupsdisable)"},
+      {queue(3, false, {"none"}), 0x98, "rejecting jobs"},
+      {queue(3, true, {"media-empty-warning"}), 0xB0, "out of paper"},
+      {queue(3, true, {"media-needed-error"}), 0xB0, "paper needed"},
+      {queue(3, true, {"media-jam-error"}), 0x98, "jammed"},
+      {queue(3, true, {"door-open"}), 0x98, "reason without severity counts as error"},
+      {queue(3, true, {"offline-report"}), 0x91, "printer off-line"},
+      {queue(4, true, {"connecting-to-device"}), 0x91, "printer cannot be reached"},
+      {CupsQueueState{}, 0x81, "no scheduler answers"},
+      {[] {
+         CupsQueueState q;
+         q.reached = true;
+         return q;
+       }(),
+       0x88, "no such queue"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CupsStatusByte(c.queue), c.status) << c.what;
+  EXPECT_EQ(SplitStateReasons("media-empty-warning,paused"),
+            (std::vector<std::string>{"media-empty-warning", "paused"}));
+}
+
+class FakePrinter : public Printer {
+ public:
+  unsigned char status = kPrinterReadyStatus;
+  std::string jobs;
+  unsigned char Status() override { return status; }
+  std::string Print(std::string_view job) override {
+    jobs += job;
+    return {};
+  }
+};
+
+TEST(PrinterReady, OnlyExactly0x90OnTheFirstPortIsReady) {
+  auto fake = std::make_unique<FakePrinter>();
+  FakePrinter& printer = *fake;
+  auto previous = ReplaceFirstParallelPort(std::move(fake));
+  for (const int status : {0x90, 0x10, 0x80, 0x98, 0xB0, 0xD0, 0x91, 0x00, 0xFF}) {
+    printer.status = static_cast<unsigned char>(status);
+    EXPECT_EQ(PrinterReady(0), status == 0x90 ? 1 : 0) << std::hex << status;
+  }
+  printer.status = kPrinterReadyStatus;
+  EXPECT_EQ(PrinterReady(1), 0);  // there is no second port
+  EXPECT_EQ(PrintOnFirstParallelPort("A\r\n"), "");
+  EXPECT_EQ(printer.jobs, "A\r\n");
+  ReplaceFirstParallelPort(std::move(previous));
+}
+
+TEST(PrinterSetting, NamesThePrinterOrSaysWhatIsWrong) {
+  const test::TempFolder folder;
+  const auto file = MakePrinter("file:" + (folder / "out.txt"));
+  EXPECT_EQ(file->Status(), kPrinterReadyStatus);
+  EXPECT_EQ(file->Print("X\r\n"), "");
+  EXPECT_EQ(test::ReadAll(folder / "out.txt"), "X\r\n");
+
+  EXPECT_EQ(MakePrinter("pdf:" + (folder / "out.pdf"))->Status(), kPrinterReadyStatus);
+  for (const char* bad : {"lpt1", "file:", "device:", "pdf:", "fax:123"}) {
+    const auto printer = MakePrinter(bad);
+    EXPECT_NE(printer->Status(), kPrinterReadyStatus) << bad;
+    EXPECT_NE(printer->Print("X\r\n").find("OHMARA_PRINTER"), std::string::npos) << bad;
+  }
+}
+
+TEST(CupsPrinter, WithoutSchedulerIsNotReadyAndFailsQuickly) {
+  const test::TempFolder folder;
+  CupsPrinter printer("q", folder / "no-scheduler.sock");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(printer.Status(), kPrinterNotBusy | kPrinterTimeOut);
+  EXPECT_NE(printer.Print("X\r\n"), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace
+}  // namespace ohmara
