@@ -34,7 +34,7 @@ run() {
   local fuzzer=$1 kind=$2
   echo "Fuzzing $fuzzer for ${seconds}s"
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "build-fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "build-fuzz/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "build-fuzz/corpus/$kind" "build-fuzz/seeds/$kind" 2>"build-fuzz/$fuzzer.log" ||
     {
       tail -n 60 "build-fuzz/$fuzzer.log"
