@@ -48,7 +48,7 @@ void CalculateDualRate(DualRateWorksheet& sheet, DualRateRunState& state,
   for (int n = 0; n < DualRateWorksheet::kRowCount; ++n) {
     DualRateRow& row = sheet.rows[n];
     ClampRow(row, sheet.billingDays);
-    LinkWattsAndAmps(row, state.rows[n], VoltageChange::RecomputesWatts);
+    LinkWattsAndAmps(row, state.rows[n]);
     const DualRateRowAmounts amounts = WorkOutDualRateRow(row, sheet.rateACents, sheet.rateBCents);
     row.monthCost = Currency::FromDouble(amounts.costA + amounts.costB);
     costA += amounts.costA;

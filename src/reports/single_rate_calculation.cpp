@@ -66,7 +66,7 @@ void CalculateSingleRate(SingleRateWorksheet& sheet, SingleRateRunState& state,
     SingleRateRow& row = sheet.rows[n];
     SingleRateRowMemory& memory = state.rows[n];
     ClampRow(row, sheet.billingDays);
-    LinkWattsAndAmps(row, memory, VoltageChange::RecomputesWattsAboveMinAmps);
+    LinkWattsAndAmps(row, memory);
     LinkHours(row, memory, sheet.billingDays, n == 0, screen);
     row.kwh = static_cast<double>(row.watts) * row.hoursOnPerMonth / 1000;
     row.cost = Currency::FromDouble(cents * row.kwh / 100);

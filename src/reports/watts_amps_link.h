@@ -4,22 +4,17 @@
 
 namespace ohmara {
 
-enum class VoltageChange {
-  RecomputesWatts,              // always
-  RecomputesWattsAboveMinAmps,  // only when the amps are above kMinAmpsForVoltageChange
-};
-
 // 0.1 as a single-precision value, as the comparison has always been made.
 inline constexpr double kMinAmpsForVoltageChange = static_cast<double>(0.1f);
 
 // Which of a row's linked amps and watts the user changed since the last calculation decides
-// which one is derived from the other. The memory then takes the row's values, so an unchanged
-// row is left alone.
+// which one is derived from the other. A new voltage recomputes the watts only when there are
+// amps to multiply (above kMinAmpsForVoltageChange), so watts typed together with a voltage into
+// a row without amps are kept and give the amps. The memory then takes the row's values, so an
+// unchanged row is left alone.
 template <class Row, class Memory>
-void LinkWattsAndAmps(Row& row, Memory& memory, VoltageChange rule) {
-  const bool voltsChanged = row.volts != memory.lastVolts;
-  const bool voltsCount = voltsChanged && (rule == VoltageChange::RecomputesWatts ||
-                                           row.amps > kMinAmpsForVoltageChange);
+void LinkWattsAndAmps(Row& row, Memory& memory) {
+  const bool voltsCount = row.volts != memory.lastVolts && row.amps > kMinAmpsForVoltageChange;
   if (voltsCount || row.amps != memory.lastAmps) {
     row.watts = RoundToInt32(static_cast<double>(row.volts) * row.amps);
   } else if (row.watts != memory.lastWatts) {

@@ -110,14 +110,19 @@ TEST_F(DualRate, AmpsAndWattsFollowEachOther) {
   EXPECT_EQ(Stored(row(2).watts), 2);
 }
 
-TEST_F(DualRate, VoltageChangeAlwaysRecomputesWatts) {
-  // Watts and a new voltage typed into a row with no amps: the voltage wins, unlike the
-  // single-rate worksheet, which keeps the watts and derives the amps.
+TEST_F(DualRate, WattsTypedWithANewVoltageAndNoAmpsAreKept) {
+  // Watts and a new voltage typed into a row with no amps: both worksheets keep the watts and
+  // derive the amps from them.
   row(1).watts = 1500;
   row(1).volts = 240;
   Calculate();
-  EXPECT_EQ(Stored(row(1).watts), 0);
-  EXPECT_EQ(Stored(row(1).amps), 0);
+  EXPECT_EQ(Stored(row(1).watts), 1500);
+  EXPECT_EQ(Stored(row(1).amps), 6.25);
+  row(1).amps = 2;  // with amps, a new voltage recomputes the watts
+  Calculate();
+  row(1).volts = 120;
+  Calculate();
+  EXPECT_EQ(Stored(row(1).watts), 240);
 
   SingleRateWorksheet single{};
   SingleRateRunState singleState;

@@ -718,7 +718,8 @@ def calculate_dual(w):
         for k in ("rateADays", "rateBDays"):
             if w["billingDays"] < r[k]:
                 r[k] = w["billingDays"]
-        if r["amps"] != r["lastAmps"] or r["volts"] != r["lastVolts"]:
+        if (r["volts"] != r["lastVolts"] and r["amps"] > AMPS_THRESHOLD) or \
+                r["amps"] != r["lastAmps"]:
             r["watts"] = nearest(r["volts"] * r["amps"])
             r["lastAmps"], r["lastVolts"], r["lastWatts"] = r["amps"], r["volts"], r["watts"]
         elif r["watts"] != r["lastWatts"]:
