@@ -69,6 +69,28 @@ TEST_F(FormEditingTest, TheFirstKeyTypedIntoANumberReplacesIt) {
   }
 }
 
+TEST_F(FormEditingTest, ANumberRefusesLettersAndASecondPointWithABeep) {
+  struct Case {
+    std::vector<int> keys;
+    double stored;
+    int beeps;
+  };
+  const Case cases[] = {
+      {{'1', '.', '2', '.', '3'}, 1.23, 1},
+      {{'1', 'e', '3'}, 13, 1},  // the refused letter is heard, not silently dropped
+      {{'.', '5', kHome, kInsert, '.', kInsert}, 0.5, 0},  // overwriting the point keeps one
+      {{'2', '.', '5', kHome, '.'}, 2.5, 1},
+  };
+  for (const Case& c : cases) {
+    SetValue(0, 0.0);
+    Reopen({Edit(1, 1, 1, 8, 9, 0, 8, 2)});
+    const int before = backend.Beeps();
+    Press(c.keys);
+    EXPECT_DOUBLE_EQ(Value<double>(0), c.stored) << c.keys.size();
+    EXPECT_EQ(backend.Beeps() - before, c.beeps) << c.keys.size();
+  }
+}
+
 TEST_F(FormEditingTest, TheRecordHoldsWhatWasTypedBeforeTheProgramActs) {
   DefineHotKey(1, kF10);
   Open({Edit(1, 1, 1, 8, 9, 0, 8, 2), Edit(2, 2, 1, 8, 1, 8, 8)});

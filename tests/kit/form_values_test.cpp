@@ -43,7 +43,7 @@ TEST_F(FormValuesTest, NumbersAreStoredAsTheirTypesHoldThem) {
       {8, "1.1", 1.1f},
       {8, "10000000000000000000000000000000000000000", FLT_MAX},
       {9, "1234.567", 1234.567},
-      {9, "1.2.3", 1.2},
+      {9, "1.2.3", 1.23},  // the second point is refused as it is typed
       {9, ".5", 0.5},
   };
   for (const Case& c : cases) {

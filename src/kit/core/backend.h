@@ -68,6 +68,9 @@ class Backend {
   // Hands the terminal to a child process and takes it back, drawing the whole screen again.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+
+  // Tells the user a key was refused.
+  virtual void Beep() = 0;
 };
 
 }  // namespace ohmara

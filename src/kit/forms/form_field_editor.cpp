@@ -82,6 +82,14 @@ FieldEditor::Outcome FieldEditor::Type(unsigned char c, bool insert) {
   return Outcome::Edited;
 }
 
+bool FieldEditor::HasOtherPoint(bool insert) const {
+  const auto replaced = static_cast<std::size_t>(Cursor());
+  for (std::size_t p = 0; p < text_.size(); ++p) {
+    if (text_[p] == '.' && (insert || p != replaced)) return true;
+  }
+  return false;
+}
+
 FieldEditor::Outcome FieldEditor::Erase(int at) {
   if (at < 0 || at >= width_) return Outcome::Ignored;
   if (rules_.Masked()) {
@@ -148,6 +156,8 @@ FieldEditor::Outcome FieldEditor::Key(int key, bool insert) {
       const int at = fresh_ ? FirstEditable() : position_;
       const unsigned char c = rules_.Accept(at, key);
       if (c == 0) return Outcome::Ignored;
+      // A number has one decimal point: a second would silently cut the value where it stands.
+      if (c == '.' && rules_.Numeric() && !fresh_ && HasOtherPoint(insert)) return Outcome::Ignored;
       if (fresh_) {
         // The first character typed replaces the value shown.
         text_.assign(static_cast<std::size_t>(width_), ' ');

@@ -38,6 +38,8 @@ class FieldEditor {
   int NextEditable(int from) const;      // the first editable position at or after from
   int PreviousEditable(int from) const;  // the last editable position before from, or -1
   Outcome Type(unsigned char c, bool insert);
+  // Whether the text holds a decimal point other than the one typing at the cursor replaces.
+  bool HasOtherPoint(bool insert) const;
   Outcome Erase(int at);
   void Unfreshen() { fresh_ = false; }
 

@@ -180,8 +180,12 @@ int FormManager::EditKey(int handle, WindowForm& form, int key) {
     case FieldEditor::Outcome::Ignored:
       break;
   }
-  // A character the field refuses goes nowhere else.
-  if ((key >= ' ' && key <= 255) || key == kBackspace) return kConsumed;
+  // A character the field refuses goes nowhere else, and the user hears that it was refused.
+  if (key >= ' ' && key <= 255) {
+    kit_.GetBackend().Beep();
+    return kConsumed;
+  }
+  if (key == kBackspace) return kConsumed;
   return kNotTaken;
 }
 

@@ -49,6 +49,7 @@ class HeadlessBackend : public Backend {
   const std::vector<ScreenCells>& ScreensAtInput() const { return screensAtInput_; }
   std::string TextAtInput(std::size_t input, int row, int column, int length) const;
   int Suspends() const { return suspends_; }
+  int Beeps() const { return beeps_; }
 
   // Backend.
   void Present(const ScreenCells& screen, int cursorRow, int cursorColumn,
@@ -60,6 +61,7 @@ class HeadlessBackend : public Backend {
   bool HasMouse() override { return mouse_; }
   void Suspend() override { ++suspends_; }
   void Resume() override {}
+  void Beep() override { ++beeps_; }
 
  private:
   struct Wait {
@@ -76,6 +78,7 @@ class HeadlessBackend : public Backend {
   int presents_ = 0;
   std::vector<ScreenCells> screensAtInput_;
   int suspends_ = 0;
+  int beeps_ = 0;
 };
 
 }  // namespace ohmara

@@ -410,6 +410,8 @@ void TerminalBackend::DropRestOfSequence(unsigned introducer, Raw raw) {
   }
 }
 
+void TerminalBackend::Beep() { beep(); }
+
 void TerminalBackend::Suspend() {
   if (!active_ || suspended_) return;
   terminal_guard::HandOver();

@@ -34,6 +34,7 @@ class TerminalBackend final : public Backend {
   bool HasMouse() override { return hasMouse_; }
   void Suspend() override;
   void Resume() override;
+  void Beep() override;
 
   // Gives the terminal back to the shell at once, so that a fatal error's message is readable;
   // safe to call more than once, and the backend draws nothing afterwards.
