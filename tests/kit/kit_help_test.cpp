@@ -68,9 +68,9 @@ TEST_F(KitHelpTest, FooterOfAPageTallerThanShown) {
       {"row 1 ", "         ↓, PgDn"}, {"row 7 ", "↑, ↓, PgUp, PgDn"},
   };
   ASSERT_EQ(backend.ScreensAtInput().size(), std::size(seen));
-  std::string line = "│";
+  std::string line = "├";  // the footer's line meets the frame in junctions
   for (int c = 0; c < 58; ++c) line += "─";
-  line += "│";
+  line += "┤";
   for (std::size_t i = 0; i < std::size(seen); ++i) {
     EXPECT_EQ(backend.TextAtInput(i, 4, 12, 6), seen[i].firstRow) << i;
     EXPECT_EQ(backend.TextAtInput(i, 10, 11, 60), line) << i;

@@ -136,6 +136,20 @@ TEST_F(KitWindowsTest, BorderIsDrawnAroundTheInside) {
   EXPECT_EQ(At(6, 11).attr, 0x1F);
 }
 
+TEST_F(KitWindowsTest, LinesInsideMeetTheFrameInJunctions) {
+  // A double frame, 4 rows and 6 columns inside: a single line across row 2, a double one
+  // across row 4, a vertical line down column 3 that stops short of the bottom.
+  OpenWindow(1, 6, 8, 0x1F, 2, 0, 0, 0);
+  kit.PutText(1, 1, 3, 0x1F, "\xB3");
+  kit.PutText(1, 2, 1, 0x1F, "\xC4\xC4\xC5\xC4\xC4\xC4");
+  kit.PutText(1, 4, 1, 0x1F, "\xCD\xCD\xCD\xCD\xCDx");
+  ShowWindow(1, 5, 10, 6, 8);
+  EXPECT_EQ(Text(5, 10, 8), "\xC9\xCD\xCD\xD1\xCD\xCD\xCD\xBB");  // the vertical line: a tee
+  EXPECT_EQ(Text(7, 10, 1) + Text(7, 17, 1), "\xC7\xB6");         // single line: ╟ ╢
+  EXPECT_EQ(Text(9, 10, 1) + Text(9, 17, 1), "\xCC\xBA");         // a letter keeps the side
+  EXPECT_EQ(Text(10, 10, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
+}
+
 TEST_F(KitWindowsTest, WindowWithoutBorderUsesEveryCell) {
   OpenWindow(1, 2, 5, 0x1F, 2, 0, 0, kOptionNoBorder);
   ShowWindow(1, 1, 1, 2, 5);

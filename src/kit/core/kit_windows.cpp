@@ -255,6 +255,23 @@ void WindowKit::DrawFrame(const KitWindow& w) {
   }
 }
 
+void WindowKit::JoinLinesToFrame(const KitWindow& w) {
+  const ScreenRect& f = w.frame;
+  auto join = [&](int row, int column, int innerRow, int innerColumn, FrameEdge edge) {
+    Cell& frame = screen_[row - 1][column - 1];
+    frame.ch = JoinFrame(frame.ch, screen_[innerRow - 1][innerColumn - 1].ch, edge);
+  };
+  if (f.Columns() < 3 || f.Rows() < 3) return;
+  for (int row = f.top + 1; row < f.bottom; ++row) {
+    join(row, f.left, row, f.left + 1, FrameEdge::Left);
+    join(row, f.right, row, f.right - 1, FrameEdge::Right);
+  }
+  for (int column = f.left + 1; column < f.right; ++column) {
+    join(f.top, column, f.top + 1, column, FrameEdge::Top);
+    join(f.bottom, column, f.bottom - 1, column, FrameEdge::Bottom);
+  }
+}
+
 void WindowKit::DrawWindow(const KitWindow& w) {
   DrawFrame(w);
   const ScreenRect inside = w.InsideRect();
@@ -269,6 +286,7 @@ void WindowKit::DrawWindow(const KitWindow& w) {
     }
   }
   if (w.footerShown) DrawViewerFooter(screen_, w);
+  if (w.HasBorder()) JoinLinesToFrame(w);
   const ShadowRects shadow = ShadowOf(w.frame, w.shadowPosition);
   for (const ScreenRect& r : {shadow.side, shadow.edge}) {
     for (int row = r.top; row <= r.bottom; ++row) {

@@ -62,4 +62,36 @@ BorderGlyphs BorderStyleGlyphs(int style) {
   return Uniform(kBlank);
 }
 
+unsigned char JoinFrame(unsigned char frame, unsigned char inner, FrameEdge edge) {
+  constexpr unsigned char kSingleSide = 179, kDoubleSide = 186, kSingleLine = 196,
+                          kDoubleLine = 205;
+  struct Join {
+    unsigned char frame, inner;
+    FrameEdge edge;
+    unsigned char junction;
+  };
+  static constexpr Join kJoins[] = {
+      {kDoubleSide, kSingleLine, FrameEdge::Left, 199},
+      {kDoubleSide, kDoubleLine, FrameEdge::Left, 204},
+      {kSingleSide, kSingleLine, FrameEdge::Left, 195},
+      {kSingleSide, kDoubleLine, FrameEdge::Left, 198},
+      {kDoubleSide, kSingleLine, FrameEdge::Right, 182},
+      {kDoubleSide, kDoubleLine, FrameEdge::Right, 185},
+      {kSingleSide, kSingleLine, FrameEdge::Right, 180},
+      {kSingleSide, kDoubleLine, FrameEdge::Right, 181},
+      {kDoubleLine, kSingleSide, FrameEdge::Top, 209},
+      {kDoubleLine, kDoubleSide, FrameEdge::Top, 203},
+      {kSingleLine, kSingleSide, FrameEdge::Top, 194},
+      {kSingleLine, kDoubleSide, FrameEdge::Top, 210},
+      {kDoubleLine, kSingleSide, FrameEdge::Bottom, 207},
+      {kDoubleLine, kDoubleSide, FrameEdge::Bottom, 202},
+      {kSingleLine, kSingleSide, FrameEdge::Bottom, 193},
+      {kSingleLine, kDoubleSide, FrameEdge::Bottom, 208},
+  };
+  for (const Join& j : kJoins) {
+    if (j.frame == frame && j.inner == inner && j.edge == edge) return j.junction;
+  }
+  return frame;
+}
+
 }  // namespace ohmara

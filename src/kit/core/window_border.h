@@ -12,4 +12,10 @@ struct BorderGlyphs {
 // drawn blank.
 BorderGlyphs BorderStyleGlyphs(int style);
 
+// Where a line inside a window meets its frame, the frame gets a junction: a horizontal line
+// (single or double) against a vertical side, a vertical line against the top or bottom. Gives
+// the frame character unchanged when the two do not join.
+enum class FrameEdge { Left, Right, Top, Bottom };
+unsigned char JoinFrame(unsigned char frame, unsigned char inner, FrameEdge edge);
+
 }  // namespace ohmara

@@ -187,6 +187,8 @@ class WindowKit {
   void CheckImageWords(int extraWords) const;
   void DrawFrame(const KitWindow& window);
   void DrawWindow(const KitWindow& window);
+  // Gives the frame junctions where lines drawn inside the window reach it.
+  void JoinLinesToFrame(const KitWindow& window);
   void SaveBeneath(KitWindow& window);
   void RestoreBeneath(KitWindow& window);
   void PlayOpeningEffect(const KitWindow& window);
