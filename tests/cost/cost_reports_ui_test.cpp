@@ -30,11 +30,11 @@ class CostReportsUiTest : public CostUiTest {
   }
   // The 1500-watt unit on 4 hours a day for 30 days, named with three leading blanks.
   void TypeSingleRateUnit() {
-    ClickField(kSingleRateForm, 5, 4);
+    ClickField(kSingleRateForm, 5, 5);
     Keys("   Heater").Key(kTab);
     Enter(kSingleRateForm, 5, 39, "1500");
-    Enter(kSingleRateForm, 5, 46, "4");
-    Enter(kSingleRateForm, 5, 53, "30");
+    Enter(kSingleRateForm, 5, 45, "4");
+    Enter(kSingleRateForm, 5, 52, "30");
   }
   // The attribute the first character of the text had on the screen, -1 when it was not there.
   int AttributeOf(std::size_t input, std::string_view text) const {
@@ -74,7 +74,7 @@ TEST_F(CostReportsUiTest, F8CalculatesAndPrintsWhatTheReportEnginePrints) {
   EXPECT_EQ(keyLineWhilePrinting, CostBusyText1());
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
   // The report cleaned the name up in the record, and the form shows it so.
-  EXPECT_EQ(LastField(kSingleRateForm, 5, 4, 20), "Heater              ");
+  EXPECT_EQ(LastField(kSingleRateForm, 5, 5, 20), "Heater              ");
 }
 
 TEST_F(CostReportsUiTest, F8WithThePrinterStillOffAfterReadyDoesNothingMore) {

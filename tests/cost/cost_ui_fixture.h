@@ -75,7 +75,7 @@ class CostUiTest : public shell_test::ShellTest {
   // click on the field already active would only place the cursor, so row 1's name is clicked
   // first: a number field entered by a click is typed over.
   void Enter(const FormPlace& form, int row, int column, std::string_view value) {
-    ClickField(form, form.firstNameRow, 4);
+    ClickField(form, form.firstNameRow, 5);
     ClickField(form, row, column);
     backend.Keys(value).Key(kTab);
   }

@@ -16,8 +16,8 @@ namespace {
 struct Column {
   int column, width;
 };
-constexpr Column kVolts{26, 3}, kWatts{39, 5}, kAHours{46, 5}, kBHours{53, 5}, kADays{60, 2},
-    kBDays{67, 2}, kMonthCost{71, 8};
+constexpr Column kVolts{26, 3}, kWatts{39, 5}, kAHours{45, 5}, kBHours{52, 5}, kADays{59, 2},
+    kBDays{66, 2}, kMonthCost{70, 8};
 constexpr int RowOf(int n) { return 6 + n; }
 
 class DualRateUiTest : public CostUiTest {
@@ -57,10 +57,10 @@ TEST_F(DualRateUiTest, WorksOutTheCostUnderBothRates) {
   const auto total = [&](int row, int column) { return LastField(kDualRateForm, row, column, 9); };
   EXPECT_EQ(total(16, 29), "    16.00");
   EXPECT_EQ(total(16, 50), "     6.20");
-  EXPECT_EQ(total(16, 70), "    22.20");
+  EXPECT_EQ(total(16, 69), "    22.20");
   EXPECT_EQ(total(17, 29), "    200.0");
   EXPECT_EQ(total(17, 50), "    124.0");
-  EXPECT_EQ(total(17, 70), "    324.0");
+  EXPECT_EQ(total(17, 69), "    324.0");
 }
 
 TEST_F(DualRateUiTest, F2AsksTheDualRateQuestion) {

@@ -20,8 +20,8 @@ namespace {
 struct Column {
   int column, width;
 };
-constexpr Column kVolts{26, 3}, kAmps{31, 6}, kWatts{39, 5}, kHoursPerDay{46, 5}, kDays{53, 2},
-    kHoursPerMonth{56, 6}, kKwh{63, 7}, kCost{71, 8};
+constexpr Column kVolts{26, 3}, kAmps{31, 6}, kWatts{39, 5}, kHoursPerDay{45, 5}, kDays{52, 2},
+    kHoursPerMonth{55, 6}, kKwh{62, 7}, kCost{70, 8};
 constexpr int RowOf(int n) { return 4 + n; }
 
 class SingleRateUiTest : public CostUiTest {
@@ -90,9 +90,9 @@ TEST_F(SingleRateUiTest, MoreThan24HoursADayShowsHelp13AndPutsRow1BackAtOnce) {
     EXPECT_EQ(At(input, 25, 2, 78), Cp437ToUtf8(CostBusyText3())) << input;
   }
   // Row 1 shows its new hours at once; row 2 waits for the redraw of the whole form.
-  EXPECT_EQ(At(firstPage, 8, 57, 6), " 800.0");
-  EXPECT_EQ(At(firstPage + 1, 8, 57, 6), " 120.0");
-  EXPECT_EQ(At(firstPage + 1, 9, 57, 6), " 800.0");
+  EXPECT_EQ(At(firstPage, 8, 56, 6), " 800.0");
+  EXPECT_EQ(At(firstPage + 1, 8, 56, 6), " 120.0");
+  EXPECT_EQ(At(firstPage + 1, 9, 56, 6), " 800.0");
   EXPECT_EQ(Shown(1, kHoursPerMonth), " 120.0");
   EXPECT_EQ(Shown(2, kHoursPerMonth), " 120.0");
   EXPECT_EQ(Stored(Row(2).hoursOnPerDay), 4.0);
@@ -114,7 +114,7 @@ TEST_F(SingleRateUiTest, AutomaticModeRecalculatesWhenIdleAndComesBackAfterTheAd
   RunSingle();
   const std::size_t addressKey = backend.ScreensAtInput().size() - 7;
   EXPECT_EQ(At(addressKey, 2, 4, 21), kAutomaticModeText);
-  EXPECT_EQ(At(addressKey, 8, 72, 8), "    4.96");
+  EXPECT_EQ(At(addressKey, 8, 71, 8), "    4.96");
   ASSERT_EQ(whilePrinting.size(), 2u);
   EXPECT_EQ(whilePrinting[0].first, 18);
   EXPECT_NE(whilePrinting[0].second.substr(0, 10), " Automatic");

@@ -33,7 +33,7 @@ struct Place {
 };
 constexpr Place kSquareFeet{3, 15, 6};
 constexpr Place kCookingUnit1{5, 43, 5};
-constexpr Place kMotor1Volts{8, 14, 3};
+constexpr Place kMotor1Volts{8, 15, 3};
 constexpr Place kDemandWatts{12, 72, 7};
 constexpr Place kGeneralAmps{13, 72, 7};
 constexpr Place kOptionalTotal{16, 72, 7};

@@ -59,12 +59,12 @@ tabs single 2
 e2e_keys single -l "Heater"
 tabs single 3
 e2e_keys single 1500 Tab 4 Tab 30 F10
-e2e_expect single "1500   4.00  30  120.0   180.0    14.40" "the unit's hours, kWh and cost"
+e2e_expect single "1500  4.00  30  120.0   180.0    14.40" "the unit's hours, kWh and cost"
 
 echo "== amps give watts, watts give amps"
 tabs single 4  # row 1's hours per month, then row 2's name, volts and amps
 e2e_keys single 5 F10
-e2e_expect single "    600   0.00  31    0.0" "600 watts from 5 amps"
+e2e_expect single "    600  0.00  31    0.0" "600 watts from 5 amps"
 e2e_keys single Tab 1200 F10
 e2e_expect single "120   10.00  1200" "10 amps from 1200 watts"
 
@@ -73,7 +73,7 @@ for _ in 1 2 3 4; do e2e_keys single BTab; done  # back to row 1's hours per mon
 e2e_keys single 800 F10
 e2e_expect single "More than 24 hours a day"
 e2e_keys single Enter
-e2e_expect single "1500   4.00  30  120.0   180.0    14.40" "row 1's hours per month put back"
+e2e_expect single "1500  4.00  30  120.0   180.0    14.40" "row 1's hours per month put back"
 
 echo "== the report file and the printed report, as the report engine makes them"
 single_json='{"singleRate": {"rows": [

@@ -59,9 +59,9 @@ on_screen_or_stop "Demand  Cost  Panel"
 e2e_keys demand M-d
 on_screen_or_stop "Dwelling demand worksheet"
 e2e_keys demand d
-on_screen_or_stop "═Dwelling demand worksheet═"
+on_screen_or_stop "═ Dwelling demand worksheet ═"
 e2e_row_has demand 1 " Manual Calculate   "
-e2e_row_has demand 8 " 1          120    0.0       0"
+e2e_row_has demand 8 " 1          120   0.0       0"
 
 echo "== the complete worked example"
 # Tab goes through the fields in reading order: row by row, left to right.
@@ -80,7 +80,7 @@ e2e_keys demand F10
 e2e_row_has demand 12 "Demand watts    38338"
 e2e_row_has demand 13 "Service amps      160"
 e2e_row_has demand 16 "Total watts     27614"
-e2e_row_has demand 9 " 2 Pump     120    6.0     720"
+e2e_row_has demand 9 " 2 Pump     120   6.0     720"
 e2e_expect_row demand 25 " F1=Hlp F2=Clr F3=Sw F4=PUC F5=Addr F6=Demand F7=Screen F8=Prt F9=File F10=calc"
 
 echo "== F7: the report on the screen, scrolled"
@@ -153,7 +153,7 @@ e2e_keys demand F5
 e2e_expect demand "Report Heading"
 if e2e_row demand 1 | grep -qF "Calculate"; then e2e_fail "the mode text stays on the address screen"; fi
 e2e_keys demand F6
-e2e_expect demand "═Dwelling demand worksheet═"
+e2e_expect demand "═ Dwelling demand worksheet ═"
 e2e_row_has demand 1 " Automatic Calculate "
 
 echo "== Escape and Yes: back to the main menu"
