@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/menus/menu_bar.h"
 #include "kit_fixture.h"

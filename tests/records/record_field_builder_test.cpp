@@ -1,10 +1,11 @@
+#include "records/record_field_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "base/fatal.h"
-#include "records/record_field_builder.h"
 
 namespace ohmara {
 namespace {
