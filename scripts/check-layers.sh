@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../src"
 domain="base|records|resources|reports"
 kit="kit/core|kit/forms|kit/menus|kit/dialogs"
-services="$domain|$kit|machine/printing|machine/system"
+# content/content_ids.h is made by the build from content/ (CMake target ohmara_content_ids).
+services="$domain|$kit|machine/printing|machine/system|content"
 # folder: the folders it may include besides itself
 rules=(
   "base:"

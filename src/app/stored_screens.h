@@ -2,21 +2,23 @@
 
 #include <string_view>
 
+#include "content/content_ids.h"
+
 namespace ohmara {
 
 // The numbers of the stored screens in HOMEVOLT.HLP the shell shows: a colour and a monochrome
 // version of each picture, help pages one number for both.
-inline constexpr int kTitleScreen = 6;
-inline constexpr int kTitleScreenMono = 16;
-inline constexpr int kClosingScreen = 60;
-inline constexpr int kClosingScreenMono = 61;
-inline constexpr int kAddressScreen = 4;
-inline constexpr int kAddressScreenMono = 54;
-inline constexpr int kFileNameRulesPage = 12;
+inline constexpr int kTitleScreen = content::kTitleScreen;
+inline constexpr int kTitleScreenMono = content::kTitleScreenMono;
+inline constexpr int kClosingScreen = content::kClosingScreen;
+inline constexpr int kClosingScreenMono = content::kClosingScreenMono;
+inline constexpr int kAddressScreen = content::kAddressScreen;
+inline constexpr int kAddressScreenMono = content::kAddressScreenMono;
+inline constexpr int kFileNameRulesPage = content::kFileNameRulesPage;
 
 // The address form of HOMEVOLT.API, bound to the address record behind the address screen.
 inline constexpr std::string_view kAddressFormFile = "HOMEVOLT.API";
-inline constexpr int kAddressForm = 2;
+inline constexpr int kAddressForm = content::kAddressForm;
 
 // The colour or the monochrome number, as the display is.
 int ScreenForDisplay(int colour, int monochrome);

@@ -4,6 +4,7 @@
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
+#include "content/content_ids.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
 #include "records/circuit_directory.h"
@@ -13,9 +14,9 @@ namespace {
 
 // The worksheets name the file with a trailing blank, which is not part of the name.
 constexpr std::string_view kFormFile = "HOMEVOLT.API ";
-constexpr int kDirectoryForm = 3;
-constexpr int kDirectoryPicture = 7;
-constexpr int kDirectoryPictureMono = 55;
+constexpr int kDirectoryForm = content::kDirectoryForm;
+constexpr int kDirectoryPicture = content::kDirectoryScreen;
+constexpr int kDirectoryPictureMono = content::kDirectoryScreenMono;
 
 template <typename Record>
 int OpenWithForm(int colour, int monochrome, Record& record, int form) {

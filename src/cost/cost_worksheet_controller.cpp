@@ -7,6 +7,7 @@
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
 #include "base/template.h"
+#include "content/content_ids.h"
 #include "cost/cost_worksheet_texts.h"
 #include "kit/core/backend.h"
 #include "kit/core/kit.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The kit trims the blank; the program has always passed the name with it.
 constexpr std::string_view kFormFile = "HOMEVOLT.API ";
-constexpr int kKeysHelpScreen = 10;
+constexpr int kKeysHelpScreen = content::kCostKeysPage;
 
 constexpr int kManualIdleTicks = 18;
 constexpr int kAutomaticIdleTicks = 36;

@@ -4,6 +4,7 @@
 #include "app/cost_records.h"
 #include "app/dialogs.h"
 #include "app/run_state.h"
+#include "content/content_ids.h"
 #include "cost/cost_controller.h"
 #include "cost/cost_worksheet_controller.h"
 #include "reports/dual_rate_calculation.h"
@@ -18,9 +19,9 @@ constexpr std::array<int, 14> kDisplayOnlyFields = {12, 21, 30, 39, 48, 57, 66,
 
 CostWorksheetVariant MakeVariant() {
   CostWorksheetVariant v;
-  v.screen = 8;
-  v.monochromeScreen = 56;
-  v.form = 4;
+  v.screen = content::kDualRateScreen;
+  v.monochromeScreen = content::kDualRateScreenMono;
+  v.form = content::kDualRateForm;
   v.displayOnlyFields = kDisplayOnlyFields;
   v.clearPrompt = kClearDualRatePrompt;
   v.modeTextRow = 1;

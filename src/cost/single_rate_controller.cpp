@@ -4,6 +4,7 @@
 #include "app/cost_records.h"
 #include "app/dialogs.h"
 #include "app/run_state.h"
+#include "content/content_ids.h"
 #include "cost/cost_controller.h"
 #include "cost/cost_worksheet_controller.h"
 #include "reports/single_rate_calculation.h"
@@ -18,9 +19,9 @@ constexpr std::array<int, 18> kDisplayOnlyFields = {10, 11, 19, 20, 28, 29, 37, 
 
 CostWorksheetVariant MakeVariant() {
   CostWorksheetVariant v;
-  v.screen = 9;
-  v.monochromeScreen = 57;
-  v.form = 5;
+  v.screen = content::kSingleRateScreen;
+  v.monochromeScreen = content::kSingleRateScreenMono;
+  v.form = content::kSingleRateForm;
   v.displayOnlyFields = kDisplayOnlyFields;
   v.clearPrompt = kClearSingleRatePrompt;
   v.modeTextRow = 2;

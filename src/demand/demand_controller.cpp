@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "app/stored_screens.h"
 #include "base/template.h"
+#include "content/content_ids.h"
 #include "demand/demand_session.h"
 #include "kit/core/backend.h"
 #include "kit/core/kit.h"
@@ -22,12 +23,12 @@ namespace {
 using demand::DemandSession;
 using Screen = DemandSession::Screen;
 
-constexpr int kDemandScreen = 1;
-constexpr int kDemandScreenMono = 14;
-constexpr int kKeysPage = 3;
+constexpr int kDemandScreen = content::kDemandScreen;
+constexpr int kDemandScreenMono = content::kDemandScreenMono;
+constexpr int kKeysPage = content::kDemandKeysPage;
 // The worksheets name the file with a trailing blank; the loader drops it.
 constexpr std::string_view kFormFile = "HOMEVOLT.API ";
-constexpr int kDemandForm = 1;
+constexpr int kDemandForm = content::kDemandForm;
 constexpr int kFirstDisplayField = 71;
 constexpr int kLastDisplayField = 90;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/content_ids.h"
 #include "records/address_record.h"
 #include "records/demand_worksheet.h"
 
@@ -11,6 +12,6 @@ namespace ohmara {
 void ShowDemandReport(const DemandWorksheet& worksheet, const AddressRecord& address);
 
 // The number of the stored screen that holds the report's picture.
-inline constexpr int kDemandReportScreen = 2;
+inline constexpr int kDemandReportScreen = content::kDemandReportScreen;
 
 }  // namespace ohmara

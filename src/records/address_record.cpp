@@ -1,18 +1,23 @@
 #include "records/address_record.h"
 
+#include "records/record_field_builder.h"
+
 namespace ohmara {
 
 const RecordFields& AddressRecordFields() {
   static const RecordFields fields = [] {
-    static constexpr const char* kNames[AddressRecord::kLineCount] = {
-        "preparedFor1", "preparedFor2", "preparedFor3", "project",    "comments",
-        "reportedBy",   "preparedBy1",  "preparedBy2",  "preparedBy3"};
-    RecordFields list;
-    for (int i = 0; i < AddressRecord::kLineCount; ++i) {
-      constexpr std::size_t kLength = AddressRecord::kLineLength;
-      list.push_back(MakeTextField(kNames[i], i * kLength, kLength));
-    }
-    return list;
+    using A = AddressRecord;
+    FieldTable<A> f;
+    f.Add("preparedFor1", &A::preparedFor1);
+    f.Add("preparedFor2", &A::preparedFor2);
+    f.Add("preparedFor3", &A::preparedFor3);
+    f.Add("project", &A::project);
+    f.Add("comments", &A::comments);
+    f.Add("reportedBy", &A::reportedBy);
+    f.Add("preparedBy1", &A::preparedBy1);
+    f.Add("preparedBy2", &A::preparedBy2);
+    f.Add("preparedBy3", &A::preparedBy3);
+    return f.Take();
   }();
   return fields;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "records/record_field_builder.h"
 
 namespace ohmara {
 
@@ -35,22 +36,18 @@ void ResetCircuitDirectory(CircuitDirectory& directory, CalculationScreen& scree
 const RecordFields& CircuitDirectoryFields() {
   static const RecordFields fields = [] {
     using D = CircuitDirectory;
-    RecordFields list = {
-        MakeTextField("panelName", offsetof(D, panelName), sizeof(D::panelName)),
-        MakeTextField("amps", offsetof(D, amps), sizeof(D::amps)),
-        MakeTextField("volts", offsetof(D, volts), sizeof(D::volts)),
-        MakeTextField("phase", offsetof(D, phase), sizeof(D::phase)),
-        MakeTextField("wire", offsetof(D, wire), sizeof(D::wire)),
-        // Two digits hold every count the schedule tells apart (up to 40).
-        {"circuitCount", offsetof(D, circuitCount), sizeof(D::circuitCount), FieldType::Int16, 2},
-    };
-    for (int n = 1; n <= D::kCircuitCount; ++n) {
-      list.push_back(
-          MakeTextField("descriptions[" + std::to_string(n) + "]",
-                        offsetof(D, circuitDescription) + (n - 1) * D::kDescriptionLength,
-                        D::kDescriptionLength));
+    FieldTable<D> f;
+    f.Add("panelName", &D::panelName);
+    f.Add("amps", &D::amps);
+    f.Add("volts", &D::volts);
+    f.Add("phase", &D::phase);
+    f.Add("wire", &D::wire);
+    // Two digits hold every count the schedule tells apart (up to 40).
+    f.Add("circuitCount", &D::circuitCount, 2);
+    for (std::size_t n = 1; n <= D::kCircuitCount; ++n) {
+      f.AddElement("descriptions[" + std::to_string(n) + "]", &D::circuitDescription, n - 1);
     }
-    return list;
+    return f.Take();
   }();
   return fields;
 }

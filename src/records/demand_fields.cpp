@@ -2,6 +2,7 @@
 #include <string>
 
 #include "records/demand_worksheet.h"
+#include "records/record_field_builder.h"
 
 namespace ohmara {
 namespace {
@@ -27,98 +28,74 @@ constexpr std::uint8_t kVoltsWidth = 3;
 constexpr std::uint8_t kAmpsWidth = 5;
 constexpr std::uint8_t kPercentWidth = 3;
 
-class FieldList {
- public:
-  void Add(std::string name, std::size_t offset, std::size_t length, FieldType type,
-           std::uint8_t width) {
-    fields_.push_back(MakeField(std::move(name), offset, length, type, width));
-  }
-  void Text(std::string name, std::size_t offset, std::size_t length) {
-    fields_.push_back(MakeTextField(std::move(name), offset, length));
-  }
-  void Int16(std::string name, std::size_t offset, std::uint8_t width) {
-    Add(std::move(name), offset, 2, FieldType::Int16, width);
-  }
-  void Int32(std::string name, std::size_t offset, std::uint8_t width) {
-    Add(std::move(name), offset, 4, FieldType::Int32, width);
-  }
-  void Computed(std::string name, std::size_t offset) { Int32(std::move(name), offset, 0); }
-
-  RecordFields Take() { return std::move(fields_); }
-
- private:
-  RecordFields fields_;
-};
-
-std::string Indexed(const char* array, int index, const char* member = "") {
+std::string Indexed(const char* array, std::size_t index, const char* member = "") {
   return std::string(array) + "[" + std::to_string(index + 1) + "]" + member;
 }
 
 RecordFields BuildFields() {
   using W = DemandWorksheet;
-  FieldList f;
-  f.Int32("squareFeet", offsetof(W, squareFeet), kSquareFeetWidth);
-  f.Int32("smallApplianceCircuits", offsetof(W, smallApplianceCircuits), kCircuitsWidth);
-  f.Int32("laundryCircuits", offsetof(W, laundryCircuits), kCircuitsWidth);
-  f.Int32("heatingWatts", offsetof(W, heatingWatts), kHeatCoolWidth);
-  f.Int16("electricHeat", offsetof(W, electricHeat), kFlagWidth);
-  f.Int16("fourOrMoreUnits", offsetof(W, fourOrMoreUnits), kFlagWidth);
-  f.Int32("coolingWatts", offsetof(W, coolingWatts), kHeatCoolWidth);
-  f.Int32("dryerWatts", offsetof(W, dryerWatts), kWattsWidth);
-  for (int i = 0; i < W::kCookingUnits; ++i) {
-    f.Int32(Indexed("cookingUnitWatts", i), offsetof(W, cookingUnitWatts) + 4 * i, kWattsWidth);
+  using M = DemandMotor;
+  using A = DemandAppliance;
+  using U = DemandUserLoad;
+  FieldTable<W> f;
+  f.Add("squareFeet", &W::squareFeet, kSquareFeetWidth);
+  f.Add("smallApplianceCircuits", &W::smallApplianceCircuits, kCircuitsWidth);
+  f.Add("laundryCircuits", &W::laundryCircuits, kCircuitsWidth);
+  f.Add("heatingWatts", &W::heatingWatts, kHeatCoolWidth);
+  f.Add("electricHeat", &W::electricHeat, kFlagWidth);
+  f.Add("fourOrMoreUnits", &W::fourOrMoreUnits, kFlagWidth);
+  f.Add("coolingWatts", &W::coolingWatts, kHeatCoolWidth);
+  f.Add("dryerWatts", &W::dryerWatts, kWattsWidth);
+  for (std::size_t i = 0; i < W::kCookingUnits; ++i) {
+    f.AddElement(Indexed("cookingUnitWatts", i), &W::cookingUnitWatts, i, kWattsWidth);
   }
-  for (int i = 0; i < W::kMotors; ++i) {
-    const std::size_t at = offsetof(W, motors) + sizeof(DemandMotor) * i;
-    f.Text(Indexed("motors", i, ".name"), at, sizeof(DemandMotor::motorName));
-    f.Int16(Indexed("motors", i, ".volts"), at + offsetof(DemandMotor, motorVolts), kVoltsWidth);
-    f.Add(Indexed("motors", i, ".amps"), at + offsetof(DemandMotor, motorAmps), 4,
-          FieldType::Single, kAmpsWidth);
+  for (std::size_t i = 0; i < W::kMotors; ++i) {
+    f.AddInRow(Indexed("motors", i, ".name"), &W::motors, i, &M::motorName);
+    f.AddInRow(Indexed("motors", i, ".volts"), &W::motors, i, &M::motorVolts, kVoltsWidth);
+    f.AddInRow(Indexed("motors", i, ".amps"), &W::motors, i, &M::motorAmps, kAmpsWidth);
   }
-  for (int i = 0; i < W::kAppliances; ++i) {
-    const std::size_t at = offsetof(W, appliances) + sizeof(DemandAppliance) * i;
-    f.Text(Indexed("appliances", i, ".name"), at, sizeof(DemandAppliance::applianceName));
-    f.Int32(Indexed("appliances", i, ".watts"), at + offsetof(DemandAppliance, applianceWatts),
-            kWattsWidth);
+  for (std::size_t i = 0; i < W::kAppliances; ++i) {
+    f.AddInRow(Indexed("appliances", i, ".name"), &W::appliances, i, &A::applianceName);
+    f.AddInRow(Indexed("appliances", i, ".watts"), &W::appliances, i, &A::applianceWatts,
+               kWattsWidth);
   }
-  for (int i = 0; i < W::kUserLoads; ++i) {
-    const std::size_t at = offsetof(W, userLoads) + sizeof(DemandUserLoad) * i;
-    f.Text(Indexed("userLoads", i, ".name"), at, sizeof(DemandUserLoad::userLoadName));
-    f.Int32(Indexed("userLoads", i, ".watts"), at + offsetof(DemandUserLoad, userLoadWatts),
-            kWattsWidth);
-    f.Int16(Indexed("userLoads", i, ".percent"), at + offsetof(DemandUserLoad, userLoadPercent),
-            kPercentWidth);
+  for (std::size_t i = 0; i < W::kUserLoads; ++i) {
+    f.AddInRow(Indexed("userLoads", i, ".name"), &W::userLoads, i, &U::userLoadName);
+    f.AddInRow(Indexed("userLoads", i, ".watts"), &W::userLoads, i, &U::userLoadWatts, kWattsWidth);
+    f.AddInRow(Indexed("userLoads", i, ".percent"), &W::userLoads, i, &U::userLoadPercent,
+               kPercentWidth);
   }
 
-  f.Computed("squareFootVa", offsetof(W, squareFootVa));
-  f.Computed("smallApplianceVa", offsetof(W, smallApplianceVa));
-  f.Computed("laundryVa", offsetof(W, laundryVa));
-  f.Computed("lightingFirst", offsetof(W, lightingFirst));
-  f.Computed("lightingNext", offsetof(W, lightingNext));
-  f.Computed("lightingRemainder", offsetof(W, lightingRemainder));
-  f.Computed("netLighting", offsetof(W, netLighting));
-  f.Computed("fixedApplianceDemand", offsetof(W, fixedApplianceDemand));
-  f.Computed("cookingDemand", offsetof(W, cookingDemand));
-  f.Computed("dryerDemand", offsetof(W, dryerDemand));
-  f.Computed("largerHeatCool", offsetof(W, largerHeatCool));
-  f.Computed("userLoadTotal", offsetof(W, userLoadTotal));
-  f.Computed("largestMotorDemand", offsetof(W, largestMotorDemand));
-  f.Add("demandKw", offsetof(W, demandKw), 4, FieldType::Single, 0);
-  f.Computed("generalAmps", offsetof(W, generalAmps));
-  for (int i = 0; i < W::kUserLoads; ++i) {
-    f.Computed(Indexed("userLoads", i, ".demand"), offsetof(W, userLoadDemand) + 4 * i);
+  // Computed values: width 0.
+  f.Add("squareFootVa", &W::squareFootVa, 0);
+  f.Add("smallApplianceVa", &W::smallApplianceVa, 0);
+  f.Add("laundryVa", &W::laundryVa, 0);
+  f.Add("lightingFirst", &W::lightingFirst, 0);
+  f.Add("lightingNext", &W::lightingNext, 0);
+  f.Add("lightingRemainder", &W::lightingRemainder, 0);
+  f.Add("netLighting", &W::netLighting, 0);
+  f.Add("fixedApplianceDemand", &W::fixedApplianceDemand, 0);
+  f.Add("cookingDemand", &W::cookingDemand, 0);
+  f.Add("dryerDemand", &W::dryerDemand, 0);
+  f.Add("largerHeatCool", &W::largerHeatCool, 0);
+  f.Add("userLoadTotal", &W::userLoadTotal, 0);
+  f.Add("largestMotorDemand", &W::largestMotorDemand, 0);
+  f.Add("demandKw", &W::demandKw, 0);
+  f.Add("generalAmps", &W::generalAmps, 0);
+  for (std::size_t i = 0; i < W::kUserLoads; ++i) {
+    f.AddElement(Indexed("userLoads", i, ".demand"), &W::userLoadDemand, i, 0);
   }
-  f.Computed("generalDemandWatts", offsetof(W, generalDemandWatts));
-  for (int i = 0; i < W::kMotors; ++i) {
-    f.Computed(Indexed("motors", i, ".watts"), offsetof(W, motorWatts) + 4 * i);
+  f.Add("generalDemandWatts", &W::generalDemandWatts, 0);
+  for (std::size_t i = 0; i < W::kMotors; ++i) {
+    f.AddElement(Indexed("motors", i, ".watts"), &W::motorWatts, i, 0);
   }
-  f.Computed("motorTotal", offsetof(W, motorTotal));
-  f.Computed("applianceTotal", offsetof(W, applianceTotal));
-  f.Computed("otherLoad", offsetof(W, otherLoad));
-  f.Computed("optionalHeatCool", offsetof(W, optionalHeatCool));
-  f.Computed("calculatedOtherLoad", offsetof(W, calculatedOtherLoad));
-  f.Computed("optionalTotal", offsetof(W, optionalTotal));
-  f.Add("optionalAmps", offsetof(W, optionalAmps), 8, FieldType::Double, 0);
+  f.Add("motorTotal", &W::motorTotal, 0);
+  f.Add("applianceTotal", &W::applianceTotal, 0);
+  f.Add("otherLoad", &W::otherLoad, 0);
+  f.Add("optionalHeatCool", &W::optionalHeatCool, 0);
+  f.Add("calculatedOtherLoad", &W::calculatedOtherLoad, 0);
+  f.Add("optionalTotal", &W::optionalTotal, 0);
+  f.Add("optionalAmps", &W::optionalAmps, 0);
   return f.Take();
 }
 

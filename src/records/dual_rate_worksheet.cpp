@@ -58,44 +58,32 @@ const RecordFields& DualRateWorksheetFields() {
   static const RecordFields fields = [] {
     using W = DualRateWorksheet;
     using R = DualRateRow;
-    RecordFields list;
-    list.push_back(MakeField("rateACents", offsetof(W, rateACents), sizeof(Currency),
-                             FieldType::Currency, cost_width::kCents));
-    list.push_back(MakeField("rateBCents", offsetof(W, rateBCents), sizeof(Currency),
-                             FieldType::Currency, cost_width::kCents));
-    list.push_back(MakeField("billingDays", offsetof(W, billingDays), sizeof(std::int16_t),
-                             FieldType::Int16, cost_width::kBillingDays));
+    FieldTable<W> f;
+    f.Add("rateACents", &W::rateACents, cost_width::kCents);
+    f.Add("rateBCents", &W::rateBCents, cost_width::kCents);
+    f.Add("billingDays", &W::billingDays, cost_width::kBillingDays);
     for (int n = 1; n <= W::kRowCount; ++n) {
-      const std::size_t base = offsetof(W, rows) + (n - 1) * sizeof(R);
-      auto add = [&](const char* name, std::size_t offset, std::size_t length, FieldType type,
-                     std::uint8_t width) {
-        list.push_back(MakeField(RowFieldName(n, name), base + offset, length, type, width));
+      const auto row = static_cast<std::size_t>(n - 1);
+      auto add = [&](const char* name, auto R::*member, int width) {
+        f.AddInRow(RowFieldName(n, name), &W::rows, row, member, width);
       };
-      add("unitName", offsetof(R, unitName), sizeof(R::unitName), FieldType::Text,
-          cost_width::kUnitName);
-      add("volts", offsetof(R, volts), sizeof(std::int16_t), FieldType::Int16, cost_width::kVolts);
-      add("amps", offsetof(R, amps), sizeof(double), FieldType::Double, cost_width::kAmps);
-      add("watts", offsetof(R, watts), sizeof(std::int32_t), FieldType::Int32, cost_width::kWatts);
-      add("rateAHours", offsetof(R, rateAHours), sizeof(double), FieldType::Double,
-          cost_width::kHoursPerDay);
-      add("rateBHours", offsetof(R, rateBHours), sizeof(double), FieldType::Double,
-          cost_width::kHoursPerDay);
-      add("rateADays", offsetof(R, rateADays), sizeof(std::int16_t), FieldType::Int16,
-          cost_width::kDays);
-      add("rateBDays", offsetof(R, rateBDays), sizeof(std::int16_t), FieldType::Int16,
-          cost_width::kDays);
-      add("monthCost", offsetof(R, monthCost), sizeof(Currency), FieldType::Currency, 0);
+      add("unitName", &R::unitName, cost_width::kUnitName);
+      add("volts", &R::volts, cost_width::kVolts);
+      add("amps", &R::amps, cost_width::kAmps);
+      add("watts", &R::watts, cost_width::kWatts);
+      add("rateAHours", &R::rateAHours, cost_width::kHoursPerDay);
+      add("rateBHours", &R::rateBHours, cost_width::kHoursPerDay);
+      add("rateADays", &R::rateADays, cost_width::kDays);
+      add("rateBDays", &R::rateBDays, cost_width::kDays);
+      add("monthCost", &R::monthCost, 0);
     }
-    auto total = [&](const char* name, std::size_t offset, std::size_t length, FieldType type) {
-      list.push_back(MakeField(name, offset, length, type, 0));
-    };
-    total("totalCostA", offsetof(W, totalCostA), sizeof(Currency), FieldType::Currency);
-    total("totalCostB", offsetof(W, totalCostB), sizeof(Currency), FieldType::Currency);
-    total("totalCost", offsetof(W, totalCost), sizeof(Currency), FieldType::Currency);
-    total("totalKwhA", offsetof(W, totalKwhA), sizeof(double), FieldType::Double);
-    total("totalKwhB", offsetof(W, totalKwhB), sizeof(double), FieldType::Double);
-    total("totalKwh", offsetof(W, totalKwh), sizeof(double), FieldType::Double);
-    return list;
+    f.Add("totalCostA", &W::totalCostA, 0);
+    f.Add("totalCostB", &W::totalCostB, 0);
+    f.Add("totalCost", &W::totalCost, 0);
+    f.Add("totalKwhA", &W::totalKwhA, 0);
+    f.Add("totalKwhB", &W::totalKwhB, 0);
+    f.Add("totalKwh", &W::totalKwh, 0);
+    return f.Take();
   }();
   return fields;
 }

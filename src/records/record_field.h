@@ -26,19 +26,7 @@ struct RecordField {
 
 using RecordFields = std::vector<RecordField>;
 
-// One entry of a field table; offsets come from offsetof, so they cannot drift from the record.
-inline RecordField MakeField(std::string name, std::size_t offset, std::size_t length,
-                             FieldType type, std::uint8_t width) {
-  return {std::move(name), static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(length),
-          type, width};
-}
-
-// A text field: typed in as many characters as it holds.
-inline RecordField MakeTextField(std::string name, std::size_t offset, std::size_t length) {
-  return MakeField(std::move(name), offset, length, FieldType::Text,
-                   static_cast<std::uint8_t>(length));
-}
-
+// Field tables are built with FieldTable (record_field_builder.h).
 const RecordField* FindField(const RecordFields& fields, std::string_view name);
 
 }  // namespace ohmara

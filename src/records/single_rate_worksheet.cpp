@@ -48,36 +48,27 @@ const RecordFields& SingleRateWorksheetFields() {
   static const RecordFields fields = [] {
     using W = SingleRateWorksheet;
     using R = SingleRateRow;
-    RecordFields list;
-    list.push_back(MakeField("centsPerKwh", offsetof(W, centsPerKwh), sizeof(Currency),
-                             FieldType::Currency, cost_width::kCents));
-    list.push_back(MakeField("billingDays", offsetof(W, billingDays), sizeof(std::int16_t),
-                             FieldType::Int16, cost_width::kBillingDays));
+    FieldTable<W> f;
+    f.Add("centsPerKwh", &W::centsPerKwh, cost_width::kCents);
+    f.Add("billingDays", &W::billingDays, cost_width::kBillingDays);
     for (int n = 1; n <= W::kRowCount; ++n) {
-      const std::size_t base = offsetof(W, rows) + (n - 1) * sizeof(R);
-      auto add = [&](const char* name, std::size_t offset, std::size_t length, FieldType type,
-                     std::uint8_t width) {
-        list.push_back(MakeField(RowFieldName(n, name), base + offset, length, type, width));
+      const auto row = static_cast<std::size_t>(n - 1);
+      auto add = [&](const char* name, auto R::*member, int width) {
+        f.AddInRow(RowFieldName(n, name), &W::rows, row, member, width);
       };
-      add("unitName", offsetof(R, unitName), sizeof(R::unitName), FieldType::Text,
-          cost_width::kUnitName);
-      add("volts", offsetof(R, volts), sizeof(std::int16_t), FieldType::Int16, cost_width::kVolts);
-      add("amps", offsetof(R, amps), sizeof(double), FieldType::Double, cost_width::kAmps);
-      add("watts", offsetof(R, watts), sizeof(std::int32_t), FieldType::Int32, cost_width::kWatts);
-      add("hoursOnPerDay", offsetof(R, hoursOnPerDay), sizeof(double), FieldType::Double,
-          cost_width::kHoursPerDay);
-      add("daysOnPerMonth", offsetof(R, daysOnPerMonth), sizeof(std::int16_t), FieldType::Int16,
-          cost_width::kDays);
-      add("hoursOnPerMonth", offsetof(R, hoursOnPerMonth), sizeof(double), FieldType::Double,
-          cost_width::kHoursPerMonth);
-      add("kwh", offsetof(R, kwh), sizeof(double), FieldType::Double, 0);
-      add("cost", offsetof(R, cost), sizeof(Currency), FieldType::Currency, 0);
+      add("unitName", &R::unitName, cost_width::kUnitName);
+      add("volts", &R::volts, cost_width::kVolts);
+      add("amps", &R::amps, cost_width::kAmps);
+      add("watts", &R::watts, cost_width::kWatts);
+      add("hoursOnPerDay", &R::hoursOnPerDay, cost_width::kHoursPerDay);
+      add("daysOnPerMonth", &R::daysOnPerMonth, cost_width::kDays);
+      add("hoursOnPerMonth", &R::hoursOnPerMonth, cost_width::kHoursPerMonth);
+      add("kwh", &R::kwh, 0);
+      add("cost", &R::cost, 0);
     }
-    list.push_back(
-        MakeField("totalKwh", offsetof(W, totalKwh), sizeof(double), FieldType::Double, 0));
-    list.push_back(
-        MakeField("totalCost", offsetof(W, totalCost), sizeof(Currency), FieldType::Currency, 0));
-    return list;
+    f.Add("totalKwh", &W::totalKwh, 0);
+    f.Add("totalCost", &W::totalCost, 0);
+    return f.Take();
   }();
   return fields;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "content/content_ids.h"
+
 namespace ohmara {
 namespace {
 
@@ -31,10 +33,10 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int wanted) {
 
 int WorksheetCommandForWord(std::string_view word) {
   static constexpr std::array<std::pair<std::string_view, int>, 4> kWords = {{
-      {"DEMAND", 101},
-      {"SINGLE", 201},
-      {"DUAL", 202},
-      {"PANEL", 301},
+      {"DEMAND", content::kDemandWorksheetCommand},
+      {"SINGLE", content::kSingleRateCommand},
+      {"DUAL", content::kDualRateCommand},
+      {"PANEL", content::kCircuitDirectoryCommand},
   }};
   std::string capitals(word);
   for (char& c : capitals) {

@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
+#include "content/content_ids.h"
 #include "kit/core/kit.h"
 #include "shell/ending.h"
 #include "shell/menu_commands.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kMenuFile = "HOMEVOLT.API";
 // F1 with no menu entry highlighted: the page about the main menu.
-constexpr int kMainMenuHelpPage = 20;
+constexpr int kMainMenuHelpPage = content::kMainMenuHelpPage;
 
 std::string StatusLine() {
   std::string line = " F1 = Help";

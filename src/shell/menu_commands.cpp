@@ -2,6 +2,7 @@
 
 #include "app/address_screen.h"
 #include "circuits/circuit_directory_controller.h"
+#include "content/content_ids.h"
 #include "cost/cost_controller.h"
 #include "demand/demand_controller.h"
 #include "kit/core/kit.h"
@@ -37,7 +38,7 @@ WorksheetControllers ReplaceWorksheetControllers(const WorksheetControllers& con
 }
 
 std::optional<ProgramEnd> RunMenuCommand(int code) {
-  if (code == 501) {
+  if (code == content::kExitCommand) {
     RunEndingSequence();
     return ProgramEnd::Thanks;
   }
@@ -48,23 +49,23 @@ std::optional<ProgramEnd> RunMenuCommand(int code) {
   }
   const WorksheetControllers& controllers = Installed();
   switch (code) {
-    case 101:
+    case content::kDemandWorksheetCommand:
       RunWorksheet(controllers.demand);
       break;
-    case 201:
+    case content::kSingleRateCommand:
       RunWorksheet(controllers.singleRate);
       break;
-    case 202:
+    case content::kDualRateCommand:
       RunWorksheet(controllers.dualRate);
       break;
-    case 301:
+    case content::kCircuitDirectoryCommand:
       controllers.circuitDirectory();
       break;
-    case 402:
+    case content::kAddressCommand:
       RunAddressScreen();
       ClearScreen();
       break;
-    case 502:
+    case content::kCommandShellCommand:
       RunCommandShell();
       break;
     default:

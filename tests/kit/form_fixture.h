@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fatal.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/forms/form_manager.h"
 #include "kit/forms/forms.h"
@@ -16,22 +17,9 @@
 
 namespace ohmara::form_test {
 
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kBackspace = 8;
-constexpr int kShiftTab = ExtendedKey(15);
-constexpr int kUp = ExtendedKey(72);
-constexpr int kDown = ExtendedKey(80);
-constexpr int kLeft = ExtendedKey(75);
-constexpr int kRight = ExtendedKey(77);
-constexpr int kHome = ExtendedKey(71);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kInsert = ExtendedKey(82);
-constexpr int kDelete = ExtendedKey(83);
-constexpr int kF10 = ExtendedKey(68);
-constexpr int kAltA = ExtendedKey(30);
-constexpr int kAltC = ExtendedKey(46);
+using namespace keys;
+constexpr int kAltA = AltLetter('A');
+constexpr int kAltC = AltLetter('C');
 
 constexpr int kNormal = 0x1F;
 constexpr int kActive = 0x70;

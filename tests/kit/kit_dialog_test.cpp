@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit_fixture.h"
 
@@ -39,8 +40,8 @@ TEST_F(KitDialogTest, AnswersByKeyHotLetterAndEscape) {
   const Case cases[] = {
       {{13}, 1},                      // Enter on the first button
       {{9, 13}, 2},                   // Tab to the second
-      {{ExtendedKey(77), 13}, 2},     // Right
-      {{9, ExtendedKey(15), 13}, 1},  // Tab and Shift+Tab
+      {{keys::kRight, 13}, 2},        // Right
+      {{9, keys::kShiftTab, 13}, 1},  // Tab and Shift+Tab
       {{'n'}, 2},                     // hot letters in either case
       {{'Y'}, 1},
       {{'q', 27}, 0},  // other letters do nothing; Escape gives 0

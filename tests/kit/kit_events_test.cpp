@@ -3,15 +3,15 @@
 #include <stdexcept>
 
 #include "kit/core/bios_ticks.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit_fixture.h"
 
 namespace ohmara {
 namespace {
 
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kF4 = ExtendedKey(62);
-constexpr int kShiftF1 = ExtendedKey(84);
+using namespace keys;
+constexpr int kShiftF1 = ShiftF(1);
 
 using KitEventsTest = KitTest;
 
@@ -20,23 +20,11 @@ TEST_F(KitEventsTest, KeysGiveTheirEventCodes) {
     int key;
     int event;
   };
-  const Case cases[] = {{27, 16},
-                        {13, 15},
-                        {kF1, 18},
-                        {'a', 1},
-                        {ExtendedKey(83), 1},
-                        {ExtendedKey(72), 101},
-                        {ExtendedKey(80), 102},
-                        {ExtendedKey(75), 103},
-                        {ExtendedKey(77), 104},
-                        {ExtendedKey(73), 105},
-                        {ExtendedKey(81), 106},
-                        {ExtendedKey(71), 107},
-                        {ExtendedKey(79), 108},
-                        {ExtendedKey(119), 109},
-                        {ExtendedKey(117), 110},
-                        {9, 111},
-                        {ExtendedKey(15), 112}};
+  const Case cases[] = {{27, 16},        {13, 15},         {kF1, 18},        {'a', 1},
+                        {kDelete, 1},    {kUp, 101},       {kDown, 102},     {kLeft, 103},
+                        {kRight, 104},   {kPageUp, 105},   {kPageDown, 106}, {kHome, 107},
+                        {kEnd, 108},     {kCtrlHome, 109}, {kCtrlEnd, 110},  {9, 111},
+                        {kShiftTab, 112}};
   for (const Case& c : cases) backend.Key(c.key);
   for (const Case& c : cases) {
     EXPECT_EQ(GetEvent(kWaitEvent), c.event) << c.key;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/core/monochrome.h"
 #include "kit_fixture.h"
@@ -12,12 +13,7 @@
 namespace ohmara {
 namespace {
 
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kPgDn = ExtendedKey(81);
-constexpr int kPgUp = ExtendedKey(73);
-constexpr int kDown = ExtendedKey(80);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kHome = ExtendedKey(71);
+using namespace keys;
 
 // A page of 60 columns at row 3, column 11 (frame columns 11..70), its inside rows labelled.
 StoredScreen Page(int windowRows, int rowsShown, bool helpPage,
@@ -54,7 +50,7 @@ TEST_F(KitHelpTest, FooterOfAPageTallerThanShown) {
   // and "< Ok >" with the hint on row 11; the hint starts 18 columns before column 70.
   const ScreenCells before = kit.Screen();
   kit.ShowStoredScreen(Page(20, 10, true), 2);
-  backend.Key(kDown).Key(kEnd).Key(kPgUp).Key(kHome).Key(kPgDn).Key(13);
+  backend.Key(kDown).Key(kEnd).Key(kPageUp).Key(kHome).Key(kPageDown).Key(13);
   RunHelpViewer();
   struct Seen {
     const char* firstRow;
@@ -84,7 +80,7 @@ TEST_F(KitHelpTest, FooterOfAPageTallerThanShown) {
 
 TEST_F(KitHelpTest, FooterOfAPageShownWhole) {
   kit.ShowStoredScreen(Page(10, 10, true), 2);
-  backend.Key(kPgDn).Key(27);
+  backend.Key(kPageDown).Key(27);
   RunHelpViewer();
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(backend.TextAtInput(i, 4, 12, 6), "row 1 ");
@@ -141,7 +137,7 @@ TEST_F(KitHelpTest, ViewerEndsOnEnterEscapeF1AndOk) {
 
 TEST_F(KitHelpTest, WithoutTheFooterOptionThereIsNoFooterAndNoScrolling) {
   kit.ShowStoredScreen(Page(20, 10, true, 0), 2);
-  backend.Key(kPgDn).Key(13);
+  backend.Key(kPageDown).Key(13);
   RunHelpViewer();
   EXPECT_EQ(backend.TextAtInput(1, 4, 12, 6), "row 1 ");
   EXPECT_EQ(backend.TextAtInput(1, 11, 12, 6), "row 8 ");
@@ -198,7 +194,7 @@ TEST(Monochrome, AttributesMapToNormalBrightReverseOrHidden) {
       {0x33, 0x00},                // hidden stays hidden
       {0x9E, 0x8F},                // blinking kept
   };
-  for (const Case& c : cases) EXPECT_EQ(MonochromeAttribute(c.colour), c.mono) << c.colour;
+  for (const Case& c : cases) EXPECT_EQ(MonochromeByBrightness(c.colour), c.mono) << c.colour;
 }
 
 TEST_F(KitHelpTest, MonochromeDisplayMapsTheStoredColours) {
@@ -260,7 +256,7 @@ TEST_F(KitHelpTest, AReportWrittenIntoAHelpPageThenViewed) {
   WindowPrint(" Total load:");
   WindowPrintUsing("######,", 23456.0);
   WindowPrintLine(" ");
-  backend.Key(ExtendedKey(117)).Key(27);  // Ctrl+End, Escape
+  backend.Key(kCtrlEnd).Key(27);  // Ctrl+End, Escape
   RunHelpViewer();
   // 38 inside rows, 8 shown: the last view starts at row 31, so row 30 is just above it.
   EXPECT_EQ(backend.TextAtInput(1, 4, 12, 6), "row 31");

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit_fixture.h"
 
 namespace ohmara {
 namespace {
 
-constexpr int kLeft = ExtendedKey(75);
-constexpr int kRight = ExtendedKey(77);
-constexpr int kHome = ExtendedKey(71);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kDelete = ExtendedKey(83);
-constexpr int kInsert = ExtendedKey(82);
-constexpr int kCtrlEnd = ExtendedKey(117);
+using namespace keys;
 
 using KitLineEditorTest = KitTest;
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/menus/menu_bar.h"
 #include "kit_fixture.h"
@@ -99,20 +100,12 @@ class MenuTest : public KitTest {
   std::filesystem::path dir;
 };
 
-// Keys as the keyboard reports them.
-constexpr int kF1 = 0x100 + 59;
-constexpr int kF10 = 0x100 + 68;
-constexpr int kUp = 0x100 + 72;
-constexpr int kDown = 0x100 + 80;
-constexpr int kLeft = 0x100 + 75;
-constexpr int kRight = 0x100 + 77;
-constexpr int kHome = 0x100 + 71;
-constexpr int kEnd = 0x100 + 79;
-constexpr int kAltF = 0x100 + 33;
-constexpr int kAltE = 0x100 + 18;
-constexpr int kAltH = 0x100 + 35;
-constexpr int kAltT = 0x100 + 20;
-constexpr int kAltQ = 0x100 + 16;
-constexpr int kAltP = 0x100 + 25;
+using namespace keys;
+constexpr int kAltF = AltLetter('F');
+constexpr int kAltE = AltLetter('E');
+constexpr int kAltH = AltLetter('H');
+constexpr int kAltT = AltLetter('T');
+constexpr int kAltQ = AltLetter('Q');
+constexpr int kAltP = AltLetter('P');
 
 }  // namespace ohmara::menu_test

@@ -182,11 +182,40 @@ TEST(ResourceCompiler, RefusesSourcesThatDoNotFit) {
       {"s.screen", screen + "picture\n|€\n", "s.screen:4: the picture row holds a character"},
       {"s.screen", screen + "colours\n|q\n", "s.screen:4: the layer character q has no paint"},
       {"s.screen", "screen 1\nsize 4 6 at 24 1 colour 7\n", "does not fit on the 80 x 25 screen"},
+      {"s.screen", "screen 1 name first-page\nsize 4 6 at 1 1 colour 7\n",
+       "s.screen:1: the name first-page is no CapitalisedName"},
+      {"a.form", "form 2 AddressRecord name Page\nform 3 AddressRecord name Page\n",
+       "a.form:2: the name Page is already defined at a.form:1"},
+      {"m.menu", "menu 2 \"Units\" hot U\nentry \"Metric\" hot M name Metric\n",
+       "m.menu:2: unknown word name"},  // only bar entries have a command code to name
   };
   for (const Case& c : cases) {
     EXPECT_NE(FailureOf(c.name, c.text).find(c.message), std::string::npos)
         << FailureOf(c.name, c.text) << "\n  expected: " << c.message;
   }
+}
+
+TEST(ResourceCompiler, NamesBecomeTheContentIdsHeader) {
+  const CompiledContent content = CompileSources({
+      {"s.screen",
+       "screen 6 name TitleScreen\nmono 16\nsize 4 6 at 1 1 colour 7\n"
+       "screen 7\nsize 4 6 at 1 1 colour 7\n"},
+      {"a.form", "form 2 AddressRecord name AddressForm\n"},
+      {"m.menu", "bar 1\nmenu \"File\" hot F\nentry 101 \"Open\" hot O name OpenCommand\n"},
+  });
+  const std::string header = ContentIdsHeader(content.ids);
+  for (const char* line :
+       {"namespace ohmara::content {", "inline constexpr int kTitleScreen = 6;",
+        "inline constexpr int kTitleScreenMono = 16;", "inline constexpr int kAddressForm = 2;",
+        "inline constexpr int kOpenCommand = 101;"}) {
+    EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
+  }
+  EXPECT_EQ(content.ids.size(), 4u);  // screen 7 has no name
+
+  // The build's header is this content's.
+  EXPECT_EQ(testing::ReadBytes(std::filesystem::path(OHMARA_BUILD_DIR) / "generated" / "content" /
+                               "content_ids.h"),
+            ContentIdsHeader(CompileContent(kContent).ids));
 }
 
 TEST(ResourceCompiler, WritesBothFilesAndRefusesWithTheSourcePlace) {

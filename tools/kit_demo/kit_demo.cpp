@@ -7,6 +7,7 @@
 #include "child_shell.h"
 #include "demo_form.h"
 #include "demo_help_page.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/core/window_kit.h"
 
@@ -149,9 +150,9 @@ void RunKitDemo(Backend& backend) {
          (menuBar ? " F10 opens the menus." : " No HOMEVOLT.API here: no menu bar."));
   ShowClock(0, 1, 71, kClockColour, true);
   SetIdleTicks(18);
-  for (int key = 60; key <= 64; ++key) DefineHotKey(key - 58, ExtendedKey(key));
-  DefineHotKey(kAbout, ExtendedKey(84));
-  DefineHotKey(kForm, ExtendedKey(65));
+  for (int n = 2; n <= 6; ++n) DefineHotKey(n, keys::F(n));
+  DefineHotKey(kAbout, keys::ShiftF(1));
+  DefineHotKey(kForm, keys::kF7);
   if (MouseInit()) ShowMouse();
 
   for (;;) {

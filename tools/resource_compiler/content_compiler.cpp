@@ -41,6 +41,7 @@ CompiledContent CompileSources(const std::vector<SourceFile>& sources) {
       throw SourceError(source.name, 0, "not a source (.menu, .colours, .form, .screen)");
     }
   }
+  content.ids = origins.Names();
   return content;
 }
 
@@ -75,6 +76,30 @@ std::string WriteResourceFiles(const CompiledContent& content, const std::filesy
   std::string failed = ReplaceFile((dir / "HOMEVOLT.API").string(), api);
   if (failed.empty()) failed = ReplaceFile((dir / "HOMEVOLT.HLP").string(), hlp);
   return failed;
+}
+
+std::string ContentIdsHeader(const std::vector<ContentId>& ids) {
+  std::string text =
+      "#pragma once\n\n"
+      "// Made by ohmara-resource-compiler from the names given in content/: do not edit.\n\n"
+      "namespace ohmara::content {\n\n";
+  for (const ContentId& id : ids) {
+    text += "inline constexpr int k" + id.name + " = " + std::to_string(id.number) + ";\n";
+  }
+  return text + "\n}  // namespace ohmara::content\n";
+}
+
+std::string WriteContentIdsHeader(const CompiledContent& content,
+                                  const std::filesystem::path& header) {
+  const std::string text = ContentIdsHeader(content.ids);
+  std::ifstream in(header, std::ios::binary);
+  std::ostringstream old;
+  old << in.rdbuf();
+  if (in && old.str() == text) return {};
+  std::error_code error;
+  if (header.has_parent_path()) std::filesystem::create_directories(header.parent_path(), error);
+  if (error) return header.parent_path().string() + ": " + error.message();
+  return ReplaceFile(header.string(), text);
 }
 
 }  // namespace ohmara

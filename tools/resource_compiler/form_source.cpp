@@ -279,8 +279,9 @@ void ParseFormSource(const std::vector<SourceLine>& lines, ScreenDefinitions& ou
         args.Fail("no record is called " + form->recordName + " (known: " + KnownRecordNames() +
                   ")");
       }
-      args.End();
       origins.Claim(line, "form " + std::to_string(form->number));
+      if (args.TakeIf("name")) origins.Name(line, args.Word("the form's name"), form->number);
+      args.End();
     } else if (!form) {
       args.Fail(keyword + " outside a form: write \"form N RECORD\" first");
     } else if (keyword == "defaults") {

@@ -33,10 +33,13 @@ bool Pickable(const MenuItem& item) {
 }
 
 // Hot letter, help number and state words after an item's text.
-void ParseItemOptions(LineArgs& args, MenuItem& item, bool title) {
+// A bar entry may be named (name gets the name); others may not.
+void ParseItemOptions(LineArgs& args, MenuItem& item, bool title, std::string* name = nullptr) {
   while (args.More()) {
     std::string word = args.Word("hot, help, disabled or checked");
-    if (word == "hot") {
+    if (word == "name" && name != nullptr) {
+      *name = args.Word("the entry's name");
+    } else if (word == "hot") {
       item.hotLetter = args.HotLetter();
     } else if (word == "help") {
       item.helpNumber = static_cast<std::int16_t>(args.Number("the help number", 0, 32767));
@@ -182,8 +185,9 @@ class MenuParser {
     int place = static_cast<int>(menu_.menu.items.size());
     MenuItem item;
     if (keyword == "entry") {
+      long code = 0;
       if (menu_.barMenu > 0) {
-        long code = args.Number("the command code", 0, 32767);
+        code = args.Number("the command code", 0, 32767);
         long expected = menu_.barMenu * 100L + place;
         if (code != expected) {
           args.Fail("this entry gives the code " + std::to_string(expected) + ", not " +
@@ -191,7 +195,9 @@ class MenuParser {
         }
       }
       item.text = args.Cp437Text("the entry text");
-      ParseItemOptions(args, item, false);
+      std::string name;
+      ParseItemOptions(args, item, false, menu_.barMenu > 0 ? &name : nullptr);
+      if (!name.empty()) origins_.Name(args.Line(), name, static_cast<int>(code));
     } else {
       item.state = keyword == "separator" ? '}' : keyword == "shaded" ? '~' : 0;
       args.End();

@@ -10,7 +10,7 @@ constexpr unsigned char kReverse = 0x70;
 
 }  // namespace
 
-unsigned char MonochromeAttribute(unsigned char colour) {
+unsigned char MonochromeByBackground(unsigned char colour) {
   unsigned char blink = colour & kBlink;
   int background = colour >> 4 & 7;
   int foreground = colour & 15;
@@ -27,8 +27,8 @@ unsigned char MonochromeAttribute(unsigned char colour) {
 StoredScreen MonochromeScreen(const StoredScreen& colour, int number) {
   StoredScreen mono = colour;
   mono.number = number;
-  mono.colour = MonochromeAttribute(colour.colour);
-  for (ScreenCell& cell : mono.cells) cell.attr = MonochromeAttribute(cell.attr);
+  mono.colour = MonochromeByBackground(colour.colour);
+  for (ScreenCell& cell : mono.cells) cell.attr = MonochromeByBackground(cell.attr);
   return mono;
 }
 

@@ -19,6 +19,7 @@ struct ScreenInProgress {
   const SourceLine* line = nullptr;
   StoredScreen screen;
   std::optional<int> mono;
+  std::string name;
   bool sized = false, placed = false, shownGiven = false, coloured = false;
   std::map<char, unsigned char> paints;
   std::vector<const SourceLine*> picture, colours;
@@ -65,6 +66,8 @@ void ParseSetting(LineArgs& args, const std::string& word, ScreenInProgress& p,
       if (kTitlePositions[i] == where) s.titlePosition = static_cast<TitlePosition>(i);
     }
     if (s.titlePosition == TitlePosition::None) args.Fail("unknown title position " + where);
+  } else if (word == "name") {
+    p.name = args.Word("the screen's name");
   } else if (word == "help-page") {
     s.helpPage = true;
   } else if (word == "footer") {
@@ -130,7 +133,7 @@ void Draw(ScreenInProgress& p) {
   }
 }
 
-void Finish(ScreenInProgress& p, std::map<int, StoredScreen>& out) {
+void Finish(ScreenInProgress& p, std::map<int, StoredScreen>& out, EntryOrigins& origins) {
   StoredScreen& s = p.screen;
   const SourceLine& line = *p.line;
   if (!p.sized || !p.placed || !p.coloured) {
@@ -153,6 +156,10 @@ void Finish(ScreenInProgress& p, std::map<int, StoredScreen>& out) {
               ")");
   }
   Draw(p);
+  if (!p.name.empty()) {
+    origins.Name(line, p.name, s.number);
+    if (p.mono) origins.Name(line, p.name + "Mono", *p.mono);
+  }
   if (p.mono) out[*p.mono] = MonochromeScreen(s, *p.mono);
   out[s.number] = s;
 }
@@ -174,7 +181,7 @@ void ParseScreenSource(const std::vector<SourceLine>& lines, std::map<int, Store
     while (args.More()) {
       std::string word = args.Word("a screen setting");
       if (word == "screen") {
-        if (screen) Finish(*screen, out);
+        if (screen) Finish(*screen, out, origins);
         screen.emplace();
         screen->line = &line;
         screen->screen.number = static_cast<int>(args.Number("the screen number", 0, 32767));
@@ -191,7 +198,7 @@ void ParseScreenSource(const std::vector<SourceLine>& lines, std::map<int, Store
       }
     }
   }
-  if (screen) Finish(*screen, out);
+  if (screen) Finish(*screen, out, origins);
 }
 
 }  // namespace ohmara

@@ -18,7 +18,7 @@ void WindowKit::ShowHelpScreen(int screen, const HelpFileRecord& record) {
 void WindowKit::ShowStoredScreen(const StoredScreen& stored, int displayMode) {
   const bool monochrome = IsMonochrome();
   auto colourOf = [monochrome](int attribute) {
-    return monochrome ? MonochromeAttribute(attribute) : attribute;
+    return monochrome ? MonochromeByBrightness(attribute) : attribute;
   };
   const int previous = current_;
   const int handle = NextFreeWindow();

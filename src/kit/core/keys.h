@@ -58,9 +58,21 @@ constexpr int AltLetter(char letter) {
 }
 // Alt+1 .. Alt+9, Alt+0
 constexpr int AltDigit(char digit) { return ExtendedKey(digit == '0' ? 129 : 120 + (digit - '1')); }
+// The other way: the letter (a capital) or digit of an Alt key, 0 for any other key.
+constexpr char AltKeyCharacter(int key) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (AltLetter(letter) == key) return letter;
+  }
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    if (AltDigit(digit) == key) return digit;
+  }
+  return 0;
+}
 
 static_assert(kF10 == ExtendedKey(68) && ShiftF(1) == ExtendedKey(84) &&
               AltF(1) == ExtendedKey(104));
 static_assert(AltLetter('m') == ExtendedKey(50) && AltLetter('A') == ExtendedKey(30));
+static_assert(AltKeyCharacter(ExtendedKey(50)) == 'M' && AltKeyCharacter(AltDigit('0')) == '0' &&
+              AltKeyCharacter('m') == 0);
 
 }  // namespace ohmara::keys

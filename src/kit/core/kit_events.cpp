@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "kit/core/bios_ticks.h"
+#include "kit/core/keys.h"
 #include "kit/core/window_kit.h"
 
 namespace ohmara {
@@ -12,35 +13,35 @@ namespace {
 // The kit's event for a key nobody else took.
 int KeyEventCode(int key) {
   switch (key) {
-    case 13:
+    case keys::kEnter:
       return kEventEnter;
-    case 27:
+    case keys::kEscape:
       return kEventEscape;
-    case 9:
+    case keys::kTab:
       return kEventTab;
-    case ExtendedKey(15):
+    case keys::kShiftTab:
       return kEventShiftTab;
-    case ExtendedKey(59):
+    case keys::kF1:
       return kEventHelp;
-    case ExtendedKey(72):
+    case keys::kUp:
       return kEventUp;
-    case ExtendedKey(80):
+    case keys::kDown:
       return kEventDown;
-    case ExtendedKey(75):
+    case keys::kLeft:
       return kEventLeft;
-    case ExtendedKey(77):
+    case keys::kRight:
       return kEventRight;
-    case ExtendedKey(73):
+    case keys::kPageUp:
       return kEventPageUp;
-    case ExtendedKey(81):
+    case keys::kPageDown:
       return kEventPageDown;
-    case ExtendedKey(71):
+    case keys::kHome:
       return kEventHome;
-    case ExtendedKey(79):
+    case keys::kEnd:
       return kEventEnd;
-    case ExtendedKey(119):
+    case keys::kCtrlHome:
       return kEventCtrlHome;
-    case ExtendedKey(117):
+    case keys::kCtrlEnd:
       return kEventCtrlEnd;
     default:
       return kEventOtherKey;

@@ -68,4 +68,8 @@ struct ShadowRects {
 };
 ShadowRects ShadowOf(const ScreenRect& frame, int position);
 
+// A box the kit puts up for itself above every window without taking a handle (a dialog, the
+// calculator, a menu): its image blank in colour, shown with WindowKit::ShowLooseWindow.
+KitWindow MakeLooseWindow(int rows, int columns, int colour, int borderStyle, int shadowPosition);
+
 }  // namespace ohmara

@@ -5,8 +5,7 @@
 
 namespace ohmara {
 
-KitWindow WindowKit::MakeLooseWindow(int rows, int columns, int colour, int borderStyle,
-                                     int shadowPosition) {
+KitWindow MakeLooseWindow(int rows, int columns, int colour, int borderStyle, int shadowPosition) {
   KitWindow w;
   w.open = true;
   w.rows = std::clamp(rows, 3, kScreenRows);

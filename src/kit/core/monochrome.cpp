@@ -11,7 +11,7 @@ constexpr std::array<int, 16> kBrightness = {0,   79,  392, 470, 235, 314, 470, 
 
 }  // namespace
 
-int MonochromeAttribute(int attribute) {
+int MonochromeByBrightness(int attribute) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 0x07;
   const int blink = attribute & 0x80;

@@ -74,6 +74,8 @@ WindowKit& CurrentWindowKit() {
 
 bool HasCurrentWindowKit() { return currentKit != nullptr; }
 
+ModalHost& CurrentModalHost() { return CurrentWindowKit(); }
+
 CurrentKit::CurrentKit(WindowKit& kit) : previous_(currentKit) { currentKit = &kit; }
 
 CurrentKit::~CurrentKit() { currentKit = previous_; }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The window kit object: the virtual screen, the windows, events, the mouse and the kit's own
-// modal tools. The application calls the free functions of kit.h, which act on the current kit;
-// tests make a kit on a headless backend current for one test with CurrentKit.
+// The window kit object: the virtual screen, the windows, events and the mouse; it hosts the
+// forms, the menu bar and the modal tools (kit/dialogs, through ModalHost). The application calls
+// the free functions of kit.h, which act on the current kit; tests make a kit on a headless
+// backend current for one test with CurrentKit.
 
 #include <array>
 #include <cstdint>
@@ -16,17 +17,13 @@
 #include "kit/core/backend.h"
 #include "kit/core/kit.h"
 #include "kit/core/kit_window.h"
+#include "kit/core/modal_host.h"
 
 namespace ohmara {
 
 struct StoredScreen;
 class KitMenuBar;
 class FormManager;
-
-struct DialogButton {
-  std::string_view text;
-  char hot = 0;
-};
 
 // What the menu bar and the form manager plug into: GetEvent offers every key and mouse report
 // first to the menu bar's client, then (after hot keys) to the active form's client.
@@ -49,15 +46,15 @@ struct KitOptions {
   bool openingEffects = false;  // animate windows as they open (terminal only: tests run without)
 };
 
-class WindowKit {
+class WindowKit : public ModalHost {
  public:
   explicit WindowKit(Backend& backend, KitOptions options = {});
   WindowKit(const WindowKit&) = delete;
   WindowKit& operator=(const WindowKit&) = delete;
-  ~WindowKit();
+  ~WindowKit() override;
 
   Backend& GetBackend() { return backend_; }
-  const ScreenCells& Screen() const { return screen_; }
+  const ScreenCells& Screen() const override { return screen_; }
 
   // Start-up.
   void InitWindowArrays(const KitCapacities& capacities);
@@ -74,27 +71,25 @@ class WindowKit {
   void OpenWindow(int handle, int rows, int columns, int colour, int borderStyle,
                   int shadowPosition, int openingEffect, int options);
   void ShowWindow(int handle, int row, int column, int height, int width);
-  void CloseWindow(int handle);
+  void CloseWindow(int handle) override;
   // Forgets the window without restoring what lay beneath: its picture stays on the screen.
   void DropWindow(int handle);
   void SetWindowTitle(int handle, std::string_view text, int position);
-  int CurrentWindow() const { return current_; }
-  void SetCurrentWindow(int handle);
-  int TopWindow() const;
+  int CurrentWindow() const override { return current_; }
+  void SetCurrentWindow(int handle) override;
+  int TopWindow() const override;
   bool IsOpen(int handle) const;
   const KitWindow& Window(int handle) const;
-  KitWindow& MutableWindow(int handle);
-  // The kit's own boxes (dialogs, the editor's caller boxes, the calculator) lie above every
-  // window for as long as they run, without taking a handle: made with MakeLooseWindow, put up
-  // with ShowLooseWindow, drawn again after changes, taken down with HideLooseWindow.
-  static KitWindow MakeLooseWindow(int rows, int columns, int colour, int borderStyle,
-                                   int shadowPosition);
-  void ShowLooseWindow(KitWindow& window, int row, int column);
-  void DrawLooseWindow(const KitWindow& window) { DrawWindow(window); }
-  void HideLooseWindow(KitWindow& window);
+  KitWindow& MutableWindow(int handle) override;
+  // The kit's own boxes (dialogs, the calculator, the menus) lie above every window for as long
+  // as they run, without taking a handle: made with MakeLooseWindow, put up with ShowLooseWindow,
+  // drawn again after changes, taken down with HideLooseWindow.
+  void ShowLooseWindow(KitWindow& window, int row, int column) override;
+  void DrawLooseWindow(const KitWindow& window) override { DrawWindow(window); }
+  void HideLooseWindow(KitWindow& window) override;
   // Draws the window again after its image, scroll position or title changed.
-  void RedrawWindow(int handle);
-  void ScrollWindow(int handle, int row, int column);
+  void RedrawWindow(int handle) override;
+  void ScrollWindow(int handle, int row, int column) override;
   int ImageWordsInUse() const;
 
   // Text output in the current window.
@@ -107,10 +102,10 @@ class WindowKit {
   void PutText(int handle, int row, int column, int attribute, std::string_view text);
 
   // Direct screen writing.
-  void WriteScreenText(int row, int column, int attribute, std::string_view text);
+  void WriteScreenText(int row, int column, int attribute, std::string_view text) override;
   void FillScreen(int top, int left, int bottom, int right, unsigned char character, int attribute);
   void ClearScreen();
-  bool IsMonochrome() { return backend_.IsMonochrome(); }
+  bool IsMonochrome() override { return backend_.IsMonochrome(); }
 
   // Events.
   int GetEvent(int selector);
@@ -119,8 +114,8 @@ class WindowKit {
   int IdleTicks() const { return idleTicks_; }
   void ShowClock(int window, int row, int column, int colour, bool on);
   int LastKey() const { return lastKey_; }
-  int LastMouseRow() const { return mouseRow_; }
-  int LastMouseColumn() const { return mouseColumn_; }
+  int LastMouseRow() const override { return mouseRow_; }
+  int LastMouseColumn() const override { return mouseColumn_; }
   bool WaitForKey(int timeoutTicks, bool consume);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
@@ -128,18 +123,12 @@ class WindowKit {
   // defines it.
   KitMenuBar& MenuBar();
   void SetFormClient(EventClient* client) { formClient_ = client; }
-  // The kit's own modal loops (dialogs, editor, calculator, help viewer) read input here: it
-  // presents the screen, keeps the clock and waits. Without reportIdle it never gives nothing.
-  std::optional<InputEvent> NextInput(bool reportIdle);
-  // Hands input back so that the next read sees it first.
-  void PushBack(const InputEvent& input) { pending_.push_front(input); }
   // BIOS clock ticks (18.2 a second) on the backend's monotonic clock.
   std::int64_t Ticks();
   // The cursor shown while waiting (the line editor's, a form field's).
-  void SetCursor(int row, int column, bool visible);
+  void SetCursor(int row, int column, bool visible) override;
+  // True while a modal tool runs.
   bool InModal() const { return modalDepth_ > 0; }
-  void BeginModal() { ++modalDepth_; }
-  void EndModal() { --modalDepth_; }
   void Present();
 
   // Mouse.
@@ -156,23 +145,25 @@ class WindowKit {
   void ClearMouseZones() { zones_.clear(); }
   int MouseZoneKeyAt(int row, int column) const;
 
-  // Dialogs and tools.
-  // Buttons with empty texts are not shown; an empty first one gives a lone "OK".
-  int ShowDialog(int row, int column, int boxColour, int buttonColour, std::string_view prompt,
-                 const std::array<DialogButton, 3>& buttons);
-  int EditLine(int row, int column, int colour, std::string& text, bool started);
-  int PopUpCalculator(int row, int column, int colour, int displayColour, double& value);
-
   // Stored screens and help pages.
   void ShowHelpScreen(int screen, const HelpFileRecord& record);
   void ShowStoredScreen(const StoredScreen& stored, int displayMode);
-  void RunHelpViewer();
   int LastLoadStatus() const { return loadStatus_; }
   void SetLoadStatus(int status) { loadStatus_ = status; }
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int screen) { helpContext_ = screen; }
 
  private:
+  // What only the modal tools use, through ModalHost. NextInput is the modal loops' read: it
+  // presents the screen, keeps the clock and waits; without reportIdle it never gives nothing.
+  void PutCell(int row, int column, Cell cell) override { screen_[row - 1][column - 1] = cell; }
+  std::optional<InputEvent> NextInput(bool reportIdle) override;
+  CursorPlace Cursor() const override { return {cursorRow_, cursorColumn_, cursorVisible_}; }
+  void BeginModal() override { ++modalDepth_; }
+  void EndModal() override { --modalDepth_; }
+  // Hands input back so that the next read sees it first.
+  void PushBack(const InputEvent& input) { pending_.push_front(input); }
+
   struct HotKey {
     int id = 0;
     int key = 0;

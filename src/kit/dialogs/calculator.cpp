@@ -1,11 +1,11 @@
-// PopUpCalculator: the calculator box, worked by keyboard or mouse. P (or the Paste button)
-// passes the result back; Escape, the right button or Exit leaves without it.
+#include "kit/dialogs/calculator.h"
+
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "kit/core/window_kit.h"
-#include "kit/dialogs/calculator_engine.h"
+#include "kit/core/keys.h"
+#include "kit/core/kit.h"
 
 namespace ohmara {
 namespace {
@@ -49,16 +49,16 @@ char EngineKey(int key) {
     case 'x':
     case 'X':
       return '*';
-    case 13:
+    case keys::kEnter:
       return '=';
-    case 8:
+    case keys::kBackspace:
       return '\b';
     case 'c':
     case 'C':
       return 'C';
     case 'e':
     case 'E':
-    case ExtendedKey(83):  // Delete
+    case keys::kDelete:
       return 'E';
     case 's':
     case 'S':
@@ -74,8 +74,9 @@ char EngineKey(int key) {
 
 }  // namespace
 
-int WindowKit::PopUpCalculator(int row, int column, int colour, int displayColour, double& value) {
-  CalculatorEngine engine(value);
+Calculator::Calculator(ModalHost& host, double start) : host_(host), engine_(start) {}
+
+int Calculator::Run(int row, int column, int colour, int displayColour, double& value) {
   KitWindow box = MakeLooseWindow(kRows, kColumns, colour, 2, kShadowRightBelow);
   box.title = " Calculator ";
   box.titlePosition = kTitleTopCentre;
@@ -93,37 +94,20 @@ int WindowKit::PopUpCalculator(int row, int column, int colour, int displayColou
   }
   put(kButtonRow, 2, "< Paste >", colour);
   put(kButtonRow, 15, "< Exit >", colour);
-  ShowLooseWindow(box, row, column);
+  host_.ShowLooseWindow(box, row, column);
 
-  // Which key of the box a screen cell belongs to.
-  auto keyAt = [&](int screenRow, int screenColumn) -> char {
-    const int r = screenRow - box.frame.top;
-    const int c = screenColumn - box.frame.left;
-    if (r >= kPadTop && r < kPadTop + 4 && c >= kPadLeft && c < kPadLeft + 20) {
-      const Pad& pad = kPad[r - kPadTop][(c - kPadLeft) / 4];
-      if ((c - kPadLeft) % 4 < static_cast<int>(std::char_traits<char>::length(pad.label))) {
-        return pad.key;
-      }
-    }
-    if (r == kButtonRow && c >= 2 && c <= 10) return kPaste;
-    if (r == kButtonRow && c >= 15 && c <= 22) return kExit;
-    return 0;
-  };
-
-  const bool cursorWas = cursorVisible_;
-  cursorVisible_ = false;
-  BeginModal();
+  ModalScope modal(host_, /*hideCursor=*/true);
   int result = -1;
   char pressed = 0;
   while (result < 0) {
-    const std::string text = engine.Display().substr(0, kDisplayWidth - 1);
+    const std::string text = engine_.Display().substr(0, kDisplayWidth - 1);
     put(1, 2, std::string(kDisplayWidth - 1 - text.size(), ' ') + text + " ", displayColour);
-    DrawLooseWindow(box);
-    std::optional<InputEvent> input = NextInput(false);
+    host_.DrawLooseWindow(box);
+    std::optional<InputEvent> input = host_.NextInput(false);
     if (!input) continue;
     char key = 0;
     if (input->kind == InputEvent::Kind::Key) {
-      if (input->key == 27) {
+      if (input->key == keys::kEscape) {
         result = 0;
         continue;
       }
@@ -134,26 +118,39 @@ int WindowKit::PopUpCalculator(int row, int column, int colour, int displayColou
         continue;
       }
       if (input->button != MouseButton::Left) continue;
-      if (input->action == MouseAction::Press) pressed = keyAt(mouseRow_, mouseColumn_);
+      const char under = KeyAt(box, host_.LastMouseRow(), host_.LastMouseColumn());
+      if (input->action == MouseAction::Press) pressed = under;
       if (input->action != MouseAction::Release) continue;
-      key = keyAt(mouseRow_, mouseColumn_) == pressed ? pressed : 0;
+      key = under == pressed ? pressed : 0;
       pressed = 0;
     }
     if (key == kExit) {
       result = 0;
     } else if (key == kPaste) {
-      if (const std::optional<double> r = engine.Result()) {
+      if (const std::optional<double> r = engine_.Result()) {
         value = *r;
         result = 1;
       }
     } else if (key != 0) {
-      engine.Press(key);
+      engine_.Press(key);
     }
   }
-  EndModal();
-  HideLooseWindow(box);
-  cursorVisible_ = cursorWas;
+  host_.HideLooseWindow(box);
   return result;
+}
+
+char Calculator::KeyAt(const KitWindow& box, int screenRow, int screenColumn) {
+  const int r = screenRow - box.frame.top;
+  const int c = screenColumn - box.frame.left;
+  if (r >= kPadTop && r < kPadTop + 4 && c >= kPadLeft && c < kPadLeft + 20) {
+    const Pad& pad = kPad[r - kPadTop][(c - kPadLeft) / 4];
+    if ((c - kPadLeft) % 4 < static_cast<int>(std::char_traits<char>::length(pad.label))) {
+      return pad.key;
+    }
+  }
+  if (r == kButtonRow && c >= 2 && c <= 10) return kPaste;
+  if (r == kButtonRow && c >= 15 && c <= 22) return kExit;
+  return 0;
 }
 
 }  // namespace ohmara

@@ -1,23 +1,15 @@
-// ShowDialog: a centred box of 7 rows with the prompt on row 2, a line on row 4 and up to three
-// buttons on row 5; picked by Enter, a hot letter or the mouse, left with Escape.
+#include "kit/dialogs/dialog.h"
+
 #include <algorithm>
 #include <cctype>
-#include <string>
-#include <vector>
 
-#include "kit/core/window_kit.h"
+#include "kit/core/keys.h"
+#include "kit/core/kit.h"
 
 namespace ohmara {
 namespace {
 
-struct Button {
-  std::string text;
-  char hot = 0;
-  int number = 0;  // the result it gives
-  ScreenRect rect;
-};
-
-std::string Label(const Button& b) { return "< " + b.text + " >"; }
+std::string Label(const std::string& text) { return "< " + text + " >"; }
 
 bool SameLetter(int key, char hot) {
   return hot != 0 && key < 256 &&
@@ -29,113 +21,125 @@ constexpr int kBorderStyle = 1;
 
 }  // namespace
 
-int WindowKit::ShowDialog(int row, int column, int boxColour, int buttonColour,
-                          std::string_view prompt, const std::array<DialogButton, 3>& given) {
-  std::vector<Button> buttons;
-  if (given[0].text.empty()) {
-    buttons.push_back({"OK", 'O', 1, {}});
-  } else {
-    for (int i = 0; i < 3; ++i) {
-      if (!given[i].text.empty()) {
-        buttons.push_back({std::string(given[i].text), given[i].hot, i + 1, {}});
-      }
+Dialog::Dialog(ModalHost& host, std::string_view prompt, const std::array<DialogButton, 3>& buttons)
+    : host_(host), prompt_(prompt) {
+  if (buttons[0].text.empty()) {
+    buttons_.push_back({"OK", 'O', 1, {}});
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!buttons[i].text.empty()) {
+      buttons_.push_back({std::string(buttons[i].text), buttons[i].hot, i + 1, {}});
     }
   }
+}
+
+int Dialog::Run(int row, int column, int boxColour, int buttonColour) {
   int buttonsWidth = -2;
-  for (const Button& b : buttons) buttonsWidth += static_cast<int>(Label(b).size()) + 2;
+  for (const Button& b : buttons_) buttonsWidth += static_cast<int>(Label(b.text).size()) + 2;
   const int width =
-      std::min(kScreenColumns, std::max(static_cast<int>(prompt.size()) + 4, buttonsWidth + 4));
+      std::min(kScreenColumns, std::max(static_cast<int>(prompt_.size()) + 4, buttonsWidth + 4));
 
   KitWindow box = MakeLooseWindow(kBoxRows, width, boxColour, kBorderStyle, kShadowRightBelow);
   const int inside = box.imageColumns;
-  auto put = [&](int r, int c, std::string_view text, int attribute) {
+  auto put = [&](int r, int c, std::string_view text) {
     for (char ch : text) {
       if (c >= 1 && c <= inside) {
         box.ImageAt(r - 1, c - 1) = {static_cast<unsigned char>(ch),
-                                     static_cast<unsigned char>(attribute)};
+                                     static_cast<unsigned char>(boxColour)};
       }
       ++c;
     }
   };
-  put(1, std::max(1, (inside - static_cast<int>(prompt.size())) / 2 + 1), prompt, boxColour);
-  put(3, 1, std::string(static_cast<std::size_t>(inside), '\xC4'), boxColour);
-  ShowLooseWindow(box, row, column);
+  put(1, std::max(1, (inside - static_cast<int>(prompt_.size())) / 2 + 1), prompt_);
+  put(3, 1, std::string(static_cast<std::size_t>(inside), '\xC4'));
+  host_.ShowLooseWindow(box, row, column);
   // The line meets the sides of the frame.
-  screen_[box.frame.top + 2][box.frame.left - 1] = {195, static_cast<unsigned char>(boxColour)};
-  screen_[box.frame.top + 2][box.frame.right - 1] = {180, static_cast<unsigned char>(boxColour)};
+  const auto boxAttribute = static_cast<unsigned char>(boxColour);
+  host_.PutCell(box.frame.top + 3, box.frame.left, {195, boxAttribute});
+  host_.PutCell(box.frame.top + 3, box.frame.right, {180, boxAttribute});
 
-  const int focusColour = IsMonochrome() ? 0x0F : 0x1F;
-  const int hotColour = IsMonochrome() ? (buttonColour | 0x08) : ((buttonColour & 0xF0) | 0x04);
+  buttonColour_ = buttonColour;
+  focusColour_ = host_.IsMonochrome() ? 0x0F : 0x1F;
+  hotColour_ = host_.IsMonochrome() ? (buttonColour | 0x08) : ((buttonColour & 0xF0) | 0x04);
   int c = (inside - buttonsWidth) / 2 + 1;
-  for (Button& b : buttons) {
-    const int labelWidth = static_cast<int>(Label(b).size());
+  for (Button& b : buttons_) {
+    const int labelWidth = static_cast<int>(Label(b.text).size());
     b.rect = {box.frame.top + 4, box.frame.left + c, box.frame.top + 4,
               box.frame.left + c + labelWidth - 1};
     c += labelWidth + 2;
   }
-  std::size_t focus = 0;
-  auto drawButtons = [&] {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      const Button& b = buttons[i];
-      const int colour = i == focus ? focusColour : buttonColour;
-      const std::string label = Label(b);
-      bool hotShown = false;
-      for (int k = 0; k < static_cast<int>(label.size()); ++k) {
-        int attribute = colour;
-        if (!hotShown && k >= 2 && SameLetter(static_cast<unsigned char>(label[k]), b.hot)) {
-          hotShown = true;
-          if (i != focus) attribute = hotColour;
-        }
-        screen_[b.rect.top - 1][b.rect.left + k - 1] = {static_cast<unsigned char>(label[k]),
-                                                        static_cast<unsigned char>(attribute)};
+  focus_ = 0;
+  pressed_ = nullptr;
+
+  int result = -1;
+  {
+    ModalScope modal(host_, /*hideCursor=*/true);
+    while (result < 0) {
+      DrawButtons();
+      const std::optional<InputEvent> input = host_.NextInput(false);
+      if (!input) continue;
+      if (input->kind == InputEvent::Kind::Key) {
+        result = OnKey(input->key);
+      } else if (input->kind == InputEvent::Kind::Mouse) {
+        result = OnMouse(*input);
       }
     }
-  };
+    host_.HideLooseWindow(box);
+  }
+  return result;
+}
 
-  const bool cursorWas = cursorVisible_;
-  cursorVisible_ = false;
-  BeginModal();
-  int result = -1;
-  const Button* pressed = nullptr;
-  while (result < 0) {
-    drawButtons();
-    const std::optional<InputEvent> input = NextInput(false);
-    if (!input) continue;
-    if (input->kind == InputEvent::Kind::Key) {
-      const int key = input->key;
-      if (key == 27) {
-        result = 0;
-      } else if (key == 13) {
-        result = buttons[focus].number;
-      } else if (key == 9 || key == ExtendedKey(77)) {
-        focus = (focus + 1) % buttons.size();
-      } else if (key == ExtendedKey(15) || key == ExtendedKey(75)) {
-        focus = (focus + buttons.size() - 1) % buttons.size();
-      } else {
-        for (const Button& b : buttons) {
-          if (SameLetter(key, b.hot)) result = b.number;
-        }
+void Dialog::DrawButtons() const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const Button& b = buttons_[i];
+    const int colour = i == focus_ ? focusColour_ : buttonColour_;
+    const std::string label = Label(b.text);
+    bool hotShown = false;
+    for (int k = 0; k < static_cast<int>(label.size()); ++k) {
+      int attribute = colour;
+      if (!hotShown && k >= 2 && SameLetter(static_cast<unsigned char>(label[k]), b.hot)) {
+        hotShown = true;
+        if (i != focus_) attribute = hotColour_;
       }
-    } else if (input->kind == InputEvent::Kind::Mouse) {
-      const Button* under = nullptr;
-      for (const Button& b : buttons) {
-        if (b.rect.Contains(mouseRow_, mouseColumn_)) under = &b;
-      }
-      if (input->button == MouseButton::Right && input->action == MouseAction::Press) {
-        result = 0;
-      } else if (input->button == MouseButton::Left && input->action == MouseAction::Press) {
-        pressed = under;
-        if (under != nullptr) focus = static_cast<std::size_t>(under - buttons.data());
-      } else if (input->button == MouseButton::Left && input->action == MouseAction::Release) {
-        if (under != nullptr && under == pressed) result = under->number;
-        pressed = nullptr;
-      }
+      host_.PutCell(b.rect.top, b.rect.left + k,
+                    {static_cast<unsigned char>(label[k]), static_cast<unsigned char>(attribute)});
     }
   }
-  EndModal();
-  HideLooseWindow(box);
-  cursorVisible_ = cursorWas;
-  return result;
+}
+
+int Dialog::OnKey(int key) {
+  if (key == keys::kEscape) return 0;
+  if (key == keys::kEnter) return buttons_[focus_].number;
+  if (key == keys::kTab || key == keys::kRight) {
+    focus_ = (focus_ + 1) % buttons_.size();
+  } else if (key == keys::kShiftTab || key == keys::kLeft) {
+    focus_ = (focus_ + buttons_.size() - 1) % buttons_.size();
+  } else {
+    int result = -1;
+    for (const Button& b : buttons_) {
+      if (SameLetter(key, b.hot)) result = b.number;
+    }
+    return result;
+  }
+  return -1;
+}
+
+int Dialog::OnMouse(const InputEvent& input) {
+  const Button* under = nullptr;
+  for (const Button& b : buttons_) {
+    if (b.rect.Contains(host_.LastMouseRow(), host_.LastMouseColumn())) under = &b;
+  }
+  if (input.button == MouseButton::Right && input.action == MouseAction::Press) return 0;
+  if (input.button == MouseButton::Left && input.action == MouseAction::Press) {
+    pressed_ = under;
+    if (under != nullptr) focus_ = static_cast<std::size_t>(under - buttons_.data());
+  } else if (input.button == MouseButton::Left && input.action == MouseAction::Release) {
+    const bool picked = under != nullptr && under == pressed_;
+    pressed_ = nullptr;
+    if (picked) return under->number;
+  }
+  return -1;
 }
 
 }  // namespace ohmara

@@ -19,8 +19,8 @@ int Readable(int attribute) {
 
 FieldColours DisplayFieldColours(int normal, int active, bool monochrome) {
   if (!monochrome) return {normal & 0xFF, active & 0xFF};
-  FieldColours colours{Readable(MonochromeAttribute(normal & 0xFF)),
-                       Readable(MonochromeAttribute(active & 0xFF))};
+  FieldColours colours{Readable(MonochromeByBrightness(normal & 0xFF)),
+                       Readable(MonochromeByBrightness(active & 0xFF))};
   if (colours.active == colours.normal) {
     colours.active = (colours.normal & 0x70) == kReverse ? kBrightText : kReverse;
   }
@@ -28,7 +28,7 @@ FieldColours DisplayFieldColours(int normal, int active, bool monochrome) {
 }
 
 int ButtonShadowColour(int windowColour, bool monochrome) {
-  if (monochrome) return Readable(MonochromeAttribute(windowColour & 0x7F));
+  if (monochrome) return Readable(MonochromeByBrightness(windowColour & 0x7F));
   const int background = windowColour & 0x70;
   return background == 0 ? 0x08 : background;
 }

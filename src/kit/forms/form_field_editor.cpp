@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 
 namespace ohmara {
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kLeft = ExtendedKey(75);
-constexpr int kRight = ExtendedKey(77);
-constexpr int kHome = ExtendedKey(71);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kDelete = ExtendedKey(83);
-constexpr int kCtrlEnd = ExtendedKey(117);
+using namespace keys;
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 // The keyboard in the current window's form: moving between fields, hot letters and typing.
-#include <array>
-#include <string_view>
-
+#include "kit/core/keys.h"
 #include "kit/forms/form_manager.h"
 #include "kit/forms/form_navigation.h"
 #include "kit/forms/forms.h"
@@ -9,38 +7,7 @@
 namespace ohmara {
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kShiftTab = ExtendedKey(15);
-constexpr int kUp = ExtendedKey(72);
-constexpr int kDown = ExtendedKey(80);
-constexpr int kLeft = ExtendedKey(75);
-constexpr int kRight = ExtendedKey(77);
-constexpr int kHome = ExtendedKey(71);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kPageUp = ExtendedKey(73);
-constexpr int kPageDown = ExtendedKey(81);
-constexpr int kInsert = ExtendedKey(82);
-
-// The letter or digit of an Alt key, 0 for any other key.
-int AltCharacter(int key) {
-  struct Row {
-    int firstScanCode;
-    std::string_view characters;
-  };
-  constexpr std::array<Row, 4> kRows = {
-      {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}, {120, "1234567890"}}};
-  if (key < kExtendedKey) return 0;
-  const int scanCode = key - kExtendedKey;
-  for (const Row& row : kRows) {
-    const int i = scanCode - row.firstScanCode;
-    if (i >= 0 && i < static_cast<int>(row.characters.size())) {
-      return row.characters[static_cast<std::size_t>(i)];
-    }
-  }
-  return 0;
-}
+using namespace keys;
 
 }  // namespace
 
@@ -87,7 +54,7 @@ int FormManager::OfferKey(int handle, WindowForm& form, int key) {
   const int active = form.active;
   if (active < 0) return kNotTaken;
   const FormField& f = form.fields[static_cast<std::size_t>(active)];
-  if (const int letter = AltCharacter(key)) return HotLetter(handle, form, letter);
+  if (const int letter = AltKeyCharacter(key)) return HotLetter(handle, form, letter);
   switch (key) {
     case kTab:
       return MoveTo(handle, form, NextField(form.fields, active, 1));

@@ -92,8 +92,8 @@ void KitMenuBar::DrawPullDown() {
   const ScreenRect frame = PullDownFrame(*place, *menu);
 
   if (!box_.shown) {
-    box_ = WindowKit::MakeLooseWindow(frame.Rows(), frame.Columns(), colours.entry,
-                                      colours.pullDownBorder, colours.pullDownShadow);
+    box_ = MakeLooseWindow(frame.Rows(), frame.Columns(), colours.entry, colours.pullDownBorder,
+                           colours.pullDownShadow);
   }
   const int width = box_.imageColumns;
   for (int row = 0; row < box_.imageRows; ++row) {

@@ -3,22 +3,14 @@
 // it and a click anywhere else closes the menus.
 #include <algorithm>
 
+#include "kit/core/keys.h"
 #include "kit/menus/menu_bar.h"
 #include "kit/menus/menu_letters.h"
 
 namespace ohmara {
 namespace {
 
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kF10 = ExtendedKey(68);
-constexpr int kUp = ExtendedKey(72);
-constexpr int kDown = ExtendedKey(80);
-constexpr int kLeft = ExtendedKey(75);
-constexpr int kRight = ExtendedKey(77);
-constexpr int kHome = ExtendedKey(71);
-constexpr int kEnd = ExtendedKey(79);
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using namespace keys;
 
 }  // namespace
 
@@ -36,7 +28,7 @@ int KitMenuBar::OfferInput(const InputEvent& input) {
 }
 
 int KitMenuBar::OfferKey(int key) {
-  const int altLetter = AltKeyLetter(key);
+  const int altLetter = AltKeyCharacter(key);
   if (mode_ == Mode::Idle) {
     if (key == kF10 && !titles_.empty()) {
       Enter(titles_.front().slot, dropDown_);

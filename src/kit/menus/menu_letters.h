@@ -10,9 +10,6 @@ namespace ohmara {
 // True when a typed key is the hot letter, in either case; 0 and a blank are no hot letter.
 bool IsHotLetter(int key, unsigned char hot);
 
-// The letter or digit of an Alt+letter or Alt+digit key (as capital letters), 0 for any other key.
-int AltKeyLetter(int key);
-
 // Where the hot letter first stands in a text (either case), from position `from` on; npos when
 // it does not.
 std::size_t HotLetterPosition(std::string_view text, unsigned char hot, std::size_t from = 0);
