@@ -51,6 +51,8 @@ void BM_AutomaticRecalculationAndRedraw(benchmark::State& state) {
   HeadlessBackend backend;
   WindowKit kit(backend);
   CurrentKit current(kit);
+  RunState run;
+  CurrentRun currentRun(run);
   InitWindowArrays({.windows = 5,
                     .windowStack = 6,
                     .imageWords = 32001,
@@ -60,12 +62,11 @@ void BM_AutomaticRecalculationAndRedraw(benchmark::State& state) {
                     .formFields = 100});
   InitWindowManager();
   InitForms();
-  TheHelpFileRecord() = HelpFileRecord{};
-  TheHelpFileRecord().directory = kResources;
+  CurrentRunState().helpFile.directory = kResources;
   const int window = NextFreeWindow();
-  ShowHelpScreen(1, TheHelpFileRecord());
+  ShowHelpScreen(1, CurrentRunState().helpFile);
   const int screenStatus = LastLoadStatus();
-  DemandWorksheet& w = DemandRun().worksheet;
+  DemandWorksheet& w = CurrentRunState().demand.worksheet;
   FillWorksheet(w);
   SetFormBuffer(w);
   LoadForm(kResources + "HOMEVOLT.API", 1, window);

@@ -29,7 +29,7 @@ constexpr std::string_view kKeyLine =
 // stays, with every line still there, to try again or leave.
 bool Save() {
   if (!EnsureDiskRoom()) return true;
-  const std::string failure = WriteAddressConfig(kAddressConfigFileName, TheAddressRecord());
+  const std::string failure = WriteAddressConfig(kAddressConfigFileName, CurrentRunState().address);
   if (!failure.empty()) {
     ShowMessage("Not saved: " + failure);
     return false;
@@ -44,7 +44,7 @@ void RunAddressScreen() {
   DrawDesktop();
   const int window = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
   if (window == 0) return;  // the help file has gone since start-up: nothing to edit on
-  SetFormBuffer(TheAddressRecord());
+  SetFormBuffer(CurrentRunState().address);
   LoadForm(kAddressFormFile, kAddressForm, window);
   WriteScreenText(25, 1, kKeyLineAttribute, kKeyLine);
   RedrawForm();

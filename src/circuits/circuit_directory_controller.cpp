@@ -53,7 +53,7 @@ void Clear(const Visit& visit) {
     if (AskYesNo(kClearAddressPrompt, kClearPointerColumn)) ClearAddressRecord();
   } else if (AskYesNo(kClearDirectoryPrompt, kClearPointerColumn)) {
     FormRedrawScreen screen;
-    ResetCircuitDirectory(TheCircuitDirectoryRun().record, screen);
+    ResetCircuitDirectory(CurrentRunState().circuitDirectory.record, screen);
   }
 }
 
@@ -98,7 +98,7 @@ void RunCircuitDirectory() {
   Visit visit;
   visit.window = OpenDirectoryScreen(DirectoryScreen::Directory);
   for (const HotKeyDefinition& key : kHotKeys) DefineHotKey(key.id, ExtendedKey(key.scanCode));
-  StoreDefaultsOnFirstVisit(TheCircuitDirectoryRun());
+  StoreDefaultsOnFirstVisit(CurrentRunState().circuitDirectory);
   RedrawForm();
   ShowMouse();
   MoveMouseTo(2, 1);

@@ -17,7 +17,8 @@ bool PrintDirectoryOnPrinter() {
   if (!EnsurePrinterReady(kPrinterPointerColumn)) return false;
   HideMouse();
   StringSink job(ReportEncoding::Printer);
-  PrintCircuitDirectory(job, TheCircuitDirectoryRun().record, TheAddressRecord(), CurrentDate());
+  PrintCircuitDirectory(job, CurrentRunState().circuitDirectory.record, CurrentRunState().address,
+                        CurrentDate());
   const std::string failure = PrintOnFirstParallelPort(job.text());
   ShowMouse();
   // The port was ready, yet the job can still fail on its way (no print service, a full disk

@@ -33,11 +33,11 @@ int OpenWithForm(int colour, int monochrome, Record& record, int form) {
 
 int OpenDirectoryScreen(DirectoryScreen screen) {
   DrawDesktop();
-  const int window =
-      screen == DirectoryScreen::Directory
-          ? OpenWithForm(kDirectoryPicture, kDirectoryPictureMono, TheCircuitDirectoryRun().record,
-                         kDirectoryForm)
-          : OpenWithForm(kAddressScreen, kAddressScreenMono, TheAddressRecord(), kAddressForm);
+  const int window = screen == DirectoryScreen::Directory
+                         ? OpenWithForm(kDirectoryPicture, kDirectoryPictureMono,
+                                        CurrentRunState().circuitDirectory.record, kDirectoryForm)
+                         : OpenWithForm(kAddressScreen, kAddressScreenMono,
+                                        CurrentRunState().address, kAddressForm);
   WriteScreenText(25, 1, kKeyLineAttribute, kDirectoryKeyLine);
   return window;
 }

@@ -123,7 +123,7 @@ void CostWorksheetController::HandleHotKey(int id) {
       CalculateOnRequest();
       break;
     case kKeysHelpKey:
-      ShowHelpScreen(kKeysHelpScreen, TheHelpFileRecord());
+      ShowHelpScreen(kKeysHelpScreen, CurrentRunState().helpFile);
       RunHelpViewer();
       break;
     default:  // F7: the cost worksheets have no report on the screen
@@ -167,7 +167,7 @@ void CostWorksheetController::ShowAddressScreen() {
   addressWindow_ = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
   WriteScreenText(kKeyLineRow, 1, kKeyLineAttribute, kCostKeyLine1);
   if (addressWindow_ != 0 && CurrentWindow() == addressWindow_) {
-    SetFormBuffer(TheAddressRecord());
+    SetFormBuffer(CurrentRunState().address);
     LoadForm(kFormFile, kAddressForm, addressWindow_);
     RedrawForm();
   }

@@ -61,7 +61,7 @@ void CostWorksheetController::File() {
   fileName_ = EnterFileName();
   if (fileName_.valid && fileName_.abandoned) return;
   if (!fileName_.valid) {
-    ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
+    ShowHelpScreen(kFileNameRulesPage, CurrentRunState().helpFile);
     RunHelpViewer();
     return;
   }

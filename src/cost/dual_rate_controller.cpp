@@ -1,7 +1,6 @@
 // The dual-rate cost worksheet: its row of the controller's variant table.
 #include <array>
 
-#include "app/cost_records.h"
 #include "app/dialogs.h"
 #include "app/run_state.h"
 #include "cost/cost_controller.h"
@@ -28,18 +27,24 @@ CostWorksheetVariant MakeVariant() {
   v.pointerColumn = 1;
   v.repaintDesktop = false;
   v.record = []() -> std::span<std::byte> {
-    return std::as_writable_bytes(std::span<DualRateWorksheet, 1>(&TheDualRateWorksheet(), 1));
+    return std::as_writable_bytes(std::span<DualRateWorksheet, 1>(&CurrentRunState().dualRate, 1));
   };
-  v.setDefaults = [] { SetCostDefaults(TheDualRateWorksheet(), TheDualRateRunState()); };
-  v.clear = [](CalculationScreen& screen) { ClearCostWorksheet(TheDualRateWorksheet(), &screen); };
+  v.setDefaults = [] {
+    SetCostDefaults(CurrentRunState().dualRate, CurrentRunState().dualRateState);
+  };
+  v.clear = [](CalculationScreen& screen) {
+    ClearCostWorksheet(CurrentRunState().dualRate, &screen);
+  };
   v.calculate = [](CalculationScreen& screen) {
-    CalculateDualRate(TheDualRateWorksheet(), TheDualRateRunState(), &screen);
+    CalculateDualRate(CurrentRunState().dualRate, CurrentRunState().dualRateState, &screen);
   };
   v.print = [](std::string_view date, ReportSink& printer) {
-    return PrintDualRateReport(TheDualRateWorksheet(), TheAddressRecord(), date, printer);
+    return PrintDualRateReport(CurrentRunState().dualRate, CurrentRunState().address, date,
+                               printer);
   };
   v.writeFile = [](const std::string& name, std::string_view date) {
-    return WriteDualRateReportFile(name, TheDualRateWorksheet(), TheAddressRecord(), date);
+    return WriteDualRateReportFile(name, CurrentRunState().dualRate, CurrentRunState().address,
+                                   date);
   };
   v.emptyReportAttribute = kDualRateEmptyReportAttribute;
   v.emptyReportText = kDualRateEmptyReportText;

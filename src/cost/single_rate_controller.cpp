@@ -1,7 +1,6 @@
 // The single-rate cost worksheet: its row of the controller's variant table.
 #include <array>
 
-#include "app/cost_records.h"
 #include "app/dialogs.h"
 #include "app/run_state.h"
 #include "cost/cost_controller.h"
@@ -28,20 +27,25 @@ CostWorksheetVariant MakeVariant() {
   v.pointerColumn = 1;
   v.repaintDesktop = true;
   v.record = []() -> std::span<std::byte> {
-    return std::as_writable_bytes(std::span<SingleRateWorksheet, 1>(&TheSingleRateWorksheet(), 1));
+    return std::as_writable_bytes(
+        std::span<SingleRateWorksheet, 1>(&CurrentRunState().singleRate, 1));
   };
-  v.setDefaults = [] { SetCostDefaults(TheSingleRateWorksheet(), TheSingleRateRunState()); };
+  v.setDefaults = [] {
+    SetCostDefaults(CurrentRunState().singleRate, CurrentRunState().singleRateState);
+  };
   v.clear = [](CalculationScreen& screen) {
-    ClearCostWorksheet(TheSingleRateWorksheet(), &screen);
+    ClearCostWorksheet(CurrentRunState().singleRate, &screen);
   };
   v.calculate = [](CalculationScreen& screen) {
-    CalculateSingleRate(TheSingleRateWorksheet(), TheSingleRateRunState(), &screen);
+    CalculateSingleRate(CurrentRunState().singleRate, CurrentRunState().singleRateState, &screen);
   };
   v.print = [](std::string_view date, ReportSink& printer) {
-    return PrintSingleRateReport(TheSingleRateWorksheet(), TheAddressRecord(), date, printer);
+    return PrintSingleRateReport(CurrentRunState().singleRate, CurrentRunState().address, date,
+                                 printer);
   };
   v.writeFile = [](const std::string& name, std::string_view date) {
-    return WriteSingleRateReportFile(name, TheSingleRateWorksheet(), TheAddressRecord(), date);
+    return WriteSingleRateReportFile(name, CurrentRunState().singleRate, CurrentRunState().address,
+                                     date);
   };
   v.emptyReportAttribute = kSingleRateEmptyReportAttribute;
   v.emptyReportText = kSingleRateEmptyReportText;

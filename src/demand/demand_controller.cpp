@@ -79,7 +79,7 @@ void CloseScreens(DemandSession& s) {
 bool ShowDemandScreen(DemandSession& s) {
   s.demandWindow = OpenStoredScreen(ScreenForDisplay(kDemandScreen, kDemandScreenMono));
   if (s.demandWindow == 0 || CurrentWindow() != s.demandWindow) return false;
-  SetFormBuffer(DemandRun().worksheet);
+  SetFormBuffer(CurrentRunState().demand.worksheet);
   LoadForm(kFormFile, kDemandForm, s.demandWindow);
   return true;
 }
@@ -96,7 +96,7 @@ void ShowAddressScreen(DemandSession& s) {
   DrawDesktop();
   s.addressWindow = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
   if (s.addressWindow != 0 && CurrentWindow() == s.addressWindow) {
-    SetFormBuffer(TheAddressRecord());
+    SetFormBuffer(CurrentRunState().address);
     LoadForm(kFormFile, kAddressForm, s.addressWindow);
   }
   demand::WriteKeyLine();
@@ -132,7 +132,7 @@ void Clear(const DemandSession& s) {
     return;
   }
   demand::CurrentFormScreen screen;
-  ClearDemandWorksheet(DemandRun().worksheet, &screen);
+  ClearDemandWorksheet(CurrentRunState().demand.worksheet, &screen);
 }
 
 void Calculator(DemandSession& s) {
@@ -168,7 +168,7 @@ bool HandleHotKey(DemandSession& s, int id) {
     case kCalculate:
       return demand::CalculateNow();
     case kKeysHelp:
-      ShowHelpScreen(kKeysPage, TheHelpFileRecord());
+      ShowHelpScreen(kKeysPage, CurrentRunState().helpFile);
       RunHelpViewer();
       return true;
     default:
@@ -201,7 +201,7 @@ void RunLoop(DemandSession& s) {
 }  // namespace
 
 void RunDemandWorksheet() {
-  DemandRunState& run = DemandRun();
+  DemandRunState& run = CurrentRunState().demand;
   SetDemandDefaults(run);
   ClearScreen();
   DrawDesktop();

@@ -50,14 +50,14 @@ void WriteKeyLine() { WriteScreenText(25, 1, kKeyLineAttribute, kKeyLine); }
 
 void CalculateWorksheet() {
   CurrentFormScreen screen;
-  CalculateDemand(DemandRun().worksheet, &screen);
+  CalculateDemand(CurrentRunState().demand.worksheet, &screen);
 }
 
 bool ShowReportOnScreen() {
   ShowBusy(ReportBusyText());
   CalculateWorksheet();
   WriteScreenText(25, 2, kBarAttribute, Shades(79));
-  ShowDemandReport(DemandRun().worksheet, TheAddressRecord());
+  ShowDemandReport(CurrentRunState().demand.worksheet, CurrentRunState().address);
   WriteKeyLine();
   return true;
 }
@@ -67,7 +67,8 @@ bool PrintReport() {
   ShowBusy(ReportBusyText());
   CalculateWorksheet();
   StringSink job(ReportEncoding::Printer);
-  PrintDemandReport(job, DemandRun().worksheet, TheAddressRecord(), CurrentDate());
+  PrintDemandReport(job, CurrentRunState().demand.worksheet, CurrentRunState().address,
+                    CurrentDate());
   const std::string failure = PrintOnFirstParallelPort(job.text());
   WriteKeyLine();
   // The port said ready, yet the job can still fail on its way: never let that pass for printed.
@@ -80,14 +81,14 @@ bool WriteReportToFile() {
   if (entry.valid && entry.abandoned) return false;
   if (!entry.valid) {
     // A refused name, Escape in the name box or a full disk: the page on file names.
-    ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
+    ShowHelpScreen(kFileNameRulesPage, CurrentRunState().helpFile);
     RunHelpViewer();
     return true;
   }
   ShowBusy(DiskBusyText());
   CalculateWorksheet();
-  const std::string failure =
-      WriteDemandReportFile(entry.name, DemandRun().worksheet, TheAddressRecord(), CurrentDate());
+  const std::string failure = WriteDemandReportFile(entry.name, CurrentRunState().demand.worksheet,
+                                                    CurrentRunState().address, CurrentDate());
   if (failure.empty()) {
     ShowBriefNotice(" File to disk", NoticeKey::Consume);
   } else {

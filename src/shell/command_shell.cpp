@@ -29,7 +29,7 @@ void RunCommandShell() {
   const std::string failure = RunCommandInterpreter();
   ResumeDisplay();
   FillScreen(1, 1, 25, 80, kDesktopCharacter, kDesktopAttribute);
-  RememberMousePresent(MouseInit());
+  CurrentRunState().mousePresent = MouseInit();
   ShowMouse();
   if (!failure.empty()) ShowMessage(failure);
 }

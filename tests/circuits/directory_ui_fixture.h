@@ -40,15 +40,9 @@ class DirectoryUiTest : public shell_test::ShellTest {
         std::filesystem::path(OHMARA_TEST_DATA).parent_path().parent_path() / "content");
     EXPECT_EQ(WriteResourceFiles(content, folder.path()), "");
     previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{10, 0, 0, 2024, 3, 1}));
-    TheCircuitDirectoryRun() = {};
     EXPECT_TRUE(StartUp());
   }
-  ~DirectoryUiTest() override {
-    // The run's records are process-wide: leave them as a fresh run has them.
-    TheCircuitDirectoryRun() = {};
-    TheAddressRecord() = {};
-    ReplaceClock(std::move(previousClock_));
-  }
+  ~DirectoryUiTest() override { ReplaceClock(std::move(previousClock_)); }
 
   // One visit over the keys scripted so far, which must leave it.
   void Visit() {
@@ -64,7 +58,7 @@ class DirectoryUiTest : public shell_test::ShellTest {
   // Escape, then Yes to "Exit to main menu?".
   void Leave() { Keys({kEscape, 'y'}); }
 
-  CircuitDirectory& Directory() { return TheCircuitDirectoryRun().record; }
+  CircuitDirectory& Directory() { return CurrentRunState().circuitDirectory.record; }
   static std::string Description(const CircuitDirectory& d, int n) {
     return std::string(d.circuitDescription[n - 1], CircuitDirectory::kDescriptionLength);
   }

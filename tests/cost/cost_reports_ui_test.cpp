@@ -25,8 +25,8 @@ constexpr unsigned char kPrinterOff = 0;
 class CostReportsUiTest : public CostUiTest {
  protected:
   CostReportsUiTest() {
-    std::memcpy(TheAddressRecord().Line(0), "Ann Smith                          ", 35);
-    std::memcpy(TheAddressRecord().Line(5), "J. Wirer, Electrician              ", 35);
+    std::memcpy(CurrentRunState().address.Line(0), "Ann Smith                          ", 35);
+    std::memcpy(CurrentRunState().address.Line(5), "J. Wirer, Electrician              ", 35);
   }
   // The 1500-watt unit on 4 hours a day for 30 days, named with three leading blanks.
   void TypeSingleRateUnit() {
@@ -47,16 +47,16 @@ class CostReportsUiTest : public CostUiTest {
     return -1;
   }
   std::string PrintedNow() {
-    SingleRateWorksheet sheet = TheSingleRateWorksheet();
+    SingleRateWorksheet sheet = CurrentRunState().singleRate;
     StringSink job(ReportEncoding::Printer);
-    EXPECT_EQ(PrintSingleRateReport(sheet, TheAddressRecord(), CurrentDate(), job),
+    EXPECT_EQ(PrintSingleRateReport(sheet, CurrentRunState().address, CurrentDate(), job),
               PrintOutcome::Printed);
     return job.Take();
   }
   std::string FiledNow() {
-    SingleRateWorksheet sheet = TheSingleRateWorksheet();
+    SingleRateWorksheet sheet = CurrentRunState().singleRate;
     StringSink file(ReportEncoding::File);
-    FileSingleRateReport(sheet, TheAddressRecord(), CurrentDate(), file);
+    FileSingleRateReport(sheet, CurrentRunState().address, CurrentDate(), file);
     return file.Take();
   }
 };
@@ -68,7 +68,7 @@ TEST_F(CostReportsUiTest, F8CalculatesAndPrintsWhatTheReportEnginePrints) {
   Key(F(8));  // no F10 first: printing calculates
   Leave();
   RunSingle();
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 144000);
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 144000);
   EXPECT_EQ(printer->jobs, PrintedNow());
   EXPECT_NE(printer->jobs.find("Heater"), std::string::npos);
   EXPECT_EQ(keyLineWhilePrinting, CostBusyText1());
@@ -87,7 +87,7 @@ TEST_F(CostReportsUiTest, F8WithThePrinterStillOffAfterReadyDoesNothingMore) {
   EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3, "Turn on or enable printer"));
   EXPECT_EQ(printer->statusQuestions, 2);  // one question, no second one
   EXPECT_TRUE(printer->jobs.empty());
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(Last(25, 1, 80), kCostKeyLine1);
 }
 
@@ -149,7 +149,7 @@ TEST_F(CostReportsUiTest, F9WithoutAUsableNameWritesNothingAndExplainsTheRules) 
   const std::size_t last = backend.ScreensAtInput().size() - 1;
   EXPECT_TRUE(ScreenHolds(last - 13, "File Name Not Accepted"));
   EXPECT_TRUE(ScreenHolds(last - 2, "File Name Not Accepted"));
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // the support files
 }
 

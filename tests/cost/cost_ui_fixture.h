@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "../shell/shell_fixture.h"
-#include "app/cost_records.h"
 #include "app/run_state.h"
 #include "base/fatal.h"
 #include "cost/cost_controller.h"
@@ -44,10 +43,6 @@ class CostUiTest : public shell_test::ShellTest {
       std::filesystem::copy_file(std::filesystem::path(OHMARA_BUILD_DIR) / "resources" / name,
                                  folder.path() / name);
     }
-    TheSingleRateWorksheet() = {};
-    TheSingleRateRunState() = {};
-    TheDualRateWorksheet() = {};
-    TheDualRateRunState() = {};
     EXPECT_TRUE(StartUp());
   }
 

@@ -52,7 +52,7 @@ class DemandControllerTest : public DemandUiTest {
   }
   void TearDown() override { ReplaceClock(std::move(previousClock_)); }
 
-  DemandWorksheet& Sheet() { return DemandRun().worksheet; }
+  DemandWorksheet& Sheet() { return CurrentRunState().demand.worksheet; }
 
   // Adds a key to the script and gives its number among the scripted inputs, so that the
   // screen as it stood when the key was read can be looked at.
@@ -132,7 +132,7 @@ TEST_F(DemandControllerTest, CalculateKeyShowsTheResults) {
 
 TEST_F(DemandControllerTest, AutomaticModeRecalculatesWhenTheKeyboardRests) {
   for (const bool automatic : {false, true}) {
-    DemandRun() = DemandRunState{};
+    CurrentRunState().demand = DemandRunState{};
     if (automatic) Key(F(3));
     for (int i = 0; i < 8; ++i) Key(kTab);  // to cooking unit 1
     Keys("60000");
@@ -202,7 +202,7 @@ TEST_F(DemandControllerTest, ClearAsksFirstAndKeepsTheHeatingFlags) {
 }
 
 TEST_F(DemandControllerTest, ClearOnTheAddressScreenEmptiesTheHeading) {
-  StoreText(TheAddressRecord().preparedFor1, "J. Client");
+  StoreText(CurrentRunState().address.preparedFor1, "J. Client");
   Sheet().squareFeet = 1500;
   Key(F(5));
   Key(F(2));
@@ -210,7 +210,7 @@ TEST_F(DemandControllerTest, ClearOnTheAddressScreenEmptiesTheHeading) {
   Leave();
   Run();
   EXPECT_TRUE(ShownAt(asked, "You are about to CLEAR the address screen"));
-  EXPECT_EQ(TextOf(TheAddressRecord().preparedFor1), std::string(35, ' '));
+  EXPECT_EQ(TextOf(CurrentRunState().address.preparedFor1), std::string(35, ' '));
   EXPECT_EQ(+Sheet().squareFeet, 1500);
 }
 
@@ -242,7 +242,7 @@ TEST_F(DemandControllerTest, PrinterRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DemandRun() = DemandRunState{};
+    CurrentRunState().demand = DemandRunState{};
     Sheet() = test::CompleteWorksheet();
     printer->jobs.clear();
     printer->statuses = c.statuses;
@@ -257,7 +257,7 @@ TEST_F(DemandControllerTest, PrinterRule) {
     DemandWorksheet expected = test::CompleteWorksheet();
     CalculateDemand(expected, nullptr);
     StringSink job;
-    PrintDemandReport(job, expected, TheAddressRecord(), "03-07-2026");
+    PrintDemandReport(job, expected, CurrentRunState().address, "03-07-2026");
     EXPECT_EQ(printer->jobs, c.printed ? job.text() : "");
   }
 }
@@ -286,7 +286,7 @@ TEST_F(DemandControllerTest, FileKeyWritesTheReportOrExplainsTheRefusal) {
   DemandWorksheet expected = test::CompleteWorksheet();
   CalculateDemand(expected, nullptr);
   StringSink report(ReportEncoding::File);
-  WriteDemandReport(report, expected, TheAddressRecord(), "03-07-2026");
+  WriteDemandReport(report, expected, CurrentRunState().address, "03-07-2026");
   EXPECT_EQ(test::ReadAll("REPORT.TXT"), report.text());
   EXPECT_TRUE(ShownAt(refused, " File Name Not Accepted "));
 }

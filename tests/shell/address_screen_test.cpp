@@ -27,7 +27,7 @@ class AddressScreenTest : public ShellTest {
     ASSERT_TRUE(StartUp());
   }
   std::string Line(int index) const {
-    return std::string(TheAddressRecord().Line(index), AddressRecord::kLineLength);
+    return std::string(CurrentRunState().address.Line(index), AddressRecord::kLineLength);
   }
   static std::string Padded(std::string text) {
     text.resize(AddressRecord::kLineLength, ' ');
@@ -46,11 +46,11 @@ TEST_F(AddressScreenTest, SavedLinesComeBackAtTheNextStart) {
   EXPECT_TRUE(EverShown("F2 = Clear the current screen"));
   const std::string saved = test::ReadAll("homevolt.cfg");
   ASSERT_EQ(saved.size(), 343u);
-  EXPECT_EQ(saved, AddressConfigText(TheAddressRecord()));
+  EXPECT_EQ(saved, AddressConfigText(CurrentRunState().address));
   EXPECT_EQ(saved.substr(0, 38), "\"" + Padded("John Smith") + "\",");
   EXPECT_EQ(saved.substr(76, 3), std::string("\"\0\0", 3));  // never typed: code 0 as held
 
-  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), 'x', sizeof(AddressRecord));
   ASSERT_TRUE(StartUp());
   EXPECT_EQ(Line(0), Padded("John Smith"));
   EXPECT_EQ(Line(1), Padded("12 Main St"));
@@ -72,7 +72,7 @@ TEST_F(AddressScreenTest, ScreenSavedNoticeClosesAfterOneSecond) {
 }
 
 TEST_F(AddressScreenTest, F2EmptiesEveryLineWithoutAsking) {
-  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), 'x', sizeof(AddressRecord));
   backend.Key(kF2).Key(kEscape).Key('y');
   Run();
   for (int i = 0; i < AddressRecord::kLineCount; ++i) EXPECT_EQ(Line(i), Padded("")) << i;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "../machine/printer_test_support.h"
+#include "app/run_state.h"
 #include "kit/core/window_kit.h"
 #include "kit/headless/headless_backend.h"
 #include "machine/printing/printer_port.h"
@@ -62,8 +63,9 @@ class FakeInterpreter : public CommandInterpreter {
   }
 };
 
-// A headless kit made current, a folder of its own as the current directory, and fakes on the
-// printer port, the disk figures and the command interpreter; all put back afterwards.
+// A headless kit and a fresh run state made current, a folder of its own as the current directory,
+// and fakes on the printer port, the disk figures and the command interpreter; all put back
+// afterwards.
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
@@ -132,6 +134,8 @@ class ShellTest : public ::testing::Test {
   HeadlessBackend backend;
   WindowKit kit{backend};
   CurrentKit current{kit};
+  RunState run;
+  CurrentRun currentRun{run};
   FakePrinter* printer = nullptr;
   FakeDisk* disk = nullptr;
   FakeInterpreter* interpreter = nullptr;
