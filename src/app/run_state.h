@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/machine_services.h"
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
 #include "records/demand_worksheet.h"
@@ -13,7 +14,8 @@ namespace ohmara {
 inline constexpr int kWindowOptions = 581;
 
 // What lives from the start of the program to its end: the records every worksheet keeps
-// between openings, the address lines and how the stored screens are shown. A new one is the
+// between openings, the address lines, how the stored screens are shown, and the machine
+// services. A new one is the
 // program as it starts (every record byte zero); tests make their own for a fresh run.
 struct RunState {
   // The address lines, bound to the address form and printed in every report heading. Start-up
@@ -30,6 +32,8 @@ struct RunState {
   DualRateWorksheet dualRate{};
   DualRateRunState dualRateState{};
   CircuitDirectoryRun circuitDirectory;
+
+  MachineServices services;
 };
 
 // The run state the application acts on; fatal when none has been made current.

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "app/dialogs.h"
+#include "app/machine_services.h"
 #include "app/run_state.h"
 #include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/clock.h"
 #include "records/circuit_directory.h"
 #include "reports/circuit_directory_report.h"
 #include "reports/report_sink.h"

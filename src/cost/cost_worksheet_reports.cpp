@@ -1,5 +1,6 @@
 // The keys that calculate: F8 prints the report, F9 files it, F10 only calculates.
 #include "app/dialogs.h"
+#include "app/machine_services.h"
 #include "app/notices.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
@@ -8,8 +9,6 @@
 #include "cost/cost_worksheet_texts.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/clock.h"
 
 namespace ohmara {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/dialogs.h"
 #include "app/file_name_entry.h"
+#include "app/machine_services.h"
 #include "app/notices.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
@@ -12,8 +13,6 @@
 #include "demand/demand_session.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/clock.h"
 #include "reports/calculate_demand.h"
 #include "reports/demand_report.h"
 #include "reports/report_sink.h"

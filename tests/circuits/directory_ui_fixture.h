@@ -12,7 +12,6 @@
 #include "content_compiler.h"
 #include "kit/core/backend.h"
 #include "kit/core/kit.h"
-#include "machine/system/clock.h"
 #include "records/circuit_directory.h"
 #include "shell/start_up.h"
 
@@ -39,10 +38,9 @@ class DirectoryUiTest : public shell_test::ShellTest {
     const CompiledContent content = CompileContent(
         std::filesystem::path(OHMARA_TEST_DATA).parent_path().parent_path() / "content");
     EXPECT_EQ(WriteResourceFiles(content, folder.path()), "");
-    previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{10, 0, 0, 2024, 3, 1}));
+    backend.SetTimeOfDay({10, 0, 0, 2024, 3, 1});
     EXPECT_TRUE(StartUp());
   }
-  ~DirectoryUiTest() override { ReplaceClock(std::move(previousClock_)); }
 
   // One visit over the keys scripted so far, which must leave it.
   void Visit() {
@@ -62,9 +60,6 @@ class DirectoryUiTest : public shell_test::ShellTest {
   static std::string Description(const CircuitDirectory& d, int n) {
     return std::string(d.circuitDescription[n - 1], CircuitDirectory::kDescriptionLength);
   }
-
- private:
-  std::unique_ptr<Clock> previousClock_;
 };
 
 }  // namespace ohmara::directory_ui_test

@@ -9,7 +9,6 @@
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
 #include "kit/core/kit.h"
-#include "machine/system/clock.h"
 #include "reports/calculate_demand.h"
 #include "reports/demand_report.h"
 #include "reports/report_sink.h"
@@ -47,10 +46,9 @@ constexpr std::string_view kKeyLine =
 class DemandControllerTest : public DemandUiTest {
  protected:
   void SetUp() override {
+    backend.SetTimeOfDay({9, 0, 0, 2026, 3, 7});
     ASSERT_TRUE(StartUp());
-    previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{9, 0, 0, 2026, 3, 7}));
   }
-  void TearDown() override { ReplaceClock(std::move(previousClock_)); }
 
   DemandWorksheet& Sheet() { return CurrentRunState().demand.worksheet; }
 
@@ -95,7 +93,6 @@ class DemandControllerTest : public DemandUiTest {
 
  private:
   std::size_t inputs_ = 0;
-  std::unique_ptr<Clock> previousClock_;
 };
 
 TEST_F(DemandControllerTest, OpeningShowsVoltsModeAndKeysAndKeepsValuesBetweenOpenings) {
