@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/machine_services.h"
 #include "base/cp437.h"
 #include "cost/cost_worksheet_texts.h"
 #include "cost_ui_fixture.h"
 #include "kit/core/kit.h"
-#include "app/machine_services.h"
 #include "machine/system/files.h"
 #include "reports/dual_rate_report.h"
 #include "reports/report_sink.h"
