@@ -12,32 +12,26 @@
 namespace ohmara {
 namespace {
 
-WorksheetControllers& Installed() {
-  static WorksheetControllers controllers = DefaultWorksheetControllers();
-  return controllers;
-}
+using After = MenuCommand::After;
 
-// The demand and cost worksheets leave their screen and idle interval behind.
-void RunWorksheet(void (*controller)()) {
-  controller();
-  ClearScreen();
-  SetIdleTicks(18);
-}
+constexpr MenuCommand kCommands[] = {
+    {101, RunDemandWorksheet, After::ClearScreenAndIdleTicks},
+    {201, RunSingleRateWorksheet, After::ClearScreenAndIdleTicks},
+    {202, RunDualRateWorksheet, After::ClearScreenAndIdleTicks},
+    {301, RunCircuitDirectory, After::Nothing},
+    {402, RunAddressScreen, After::ClearScreen},
+    {502, RunCommandShell, After::Nothing},
+};
+
+constexpr int kEndingCode = 501;
+constexpr int kMainScreenIdleTicks = 18;
 
 }  // namespace
 
-WorksheetControllers DefaultWorksheetControllers() {
-  return {RunDemandWorksheet, RunSingleRateWorksheet, RunDualRateWorksheet, RunCircuitDirectory};
-}
+std::span<const MenuCommand> MenuCommands() { return kCommands; }
 
-WorksheetControllers ReplaceWorksheetControllers(const WorksheetControllers& controllers) {
-  const WorksheetControllers previous = Installed();
-  Installed() = controllers;
-  return previous;
-}
-
-std::optional<ProgramEnd> RunMenuCommand(int code) {
-  if (code == 501) {
+std::optional<ProgramEnd> RunMenuCommand(int code, std::span<const MenuCommand> commands) {
+  if (code == kEndingCode) {
     RunEndingSequence();
     return ProgramEnd::Thanks;
   }
@@ -46,31 +40,14 @@ std::optional<ProgramEnd> RunMenuCommand(int code) {
     PrintBlankForm(*form);
     return std::nullopt;
   }
-  const WorksheetControllers& controllers = Installed();
-  switch (code) {
-    case 101:
-      RunWorksheet(controllers.demand);
-      break;
-    case 201:
-      RunWorksheet(controllers.singleRate);
-      break;
-    case 202:
-      RunWorksheet(controllers.dualRate);
-      break;
-    case 301:
-      controllers.circuitDirectory();
-      break;
-    case 402:
-      RunAddressScreen();
-      ClearScreen();
-      break;
-    case 502:
-      RunCommandShell();
-      break;
-    default:
-      return ProgramEnd::UnknownCommand;
+  for (const MenuCommand& command : commands) {
+    if (command.code != code) continue;
+    command.run();
+    if (command.after != After::Nothing) ClearScreen();
+    if (command.after == After::ClearScreenAndIdleTicks) SetIdleTicks(kMainScreenIdleTicks);
+    return std::nullopt;
   }
-  return std::nullopt;
+  return ProgramEnd::UnknownCommand;
 }
 
 }  // namespace ohmara

@@ -35,7 +35,7 @@ StoredScreen LoadScreen(int number) {
 
 struct CostForm {
   const char* name;
-  const CostWorksheetVariant& variant;
+  const WorksheetVariant& variant;
   const RecordFields& fields;
   std::size_t count;
 };

@@ -71,7 +71,7 @@ TEST_F(CostReportsUiTest, F8CalculatesAndPrintsWhatTheReportEnginePrints) {
   EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 144000);
   EXPECT_EQ(printer->jobs, PrintedNow());
   EXPECT_NE(printer->jobs.find("Heater"), std::string::npos);
-  EXPECT_EQ(keyLineWhilePrinting, CostBusyText1());
+  EXPECT_EQ(keyLineWhilePrinting, ReportBusyText());
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
   // The report cleaned the name up in the record, and the form shows it so.
   EXPECT_EQ(LastField(kSingleRateForm, 5, 4, 20), "Heater              ");
@@ -131,7 +131,7 @@ TEST_F(CostReportsUiTest, F9WritesWhatTheReportEngineFiles) {
   RunSingle();
   const std::size_t escape = backend.ScreensAtInput().size() - 2;
   EXPECT_TRUE(ScreenHolds(escape, " File to disk"));
-  EXPECT_EQ(At(escape, 25, 2, 78), kCostBusyText2);
+  EXPECT_EQ(At(escape, 25, 2, 78), kDiskBusyText);
   EXPECT_EQ(test::ReadAll("COST.TXT"), FiledNow());
   EXPECT_NE(FiledNow().find("Heater"), std::string::npos);
 }

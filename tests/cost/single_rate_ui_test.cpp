@@ -87,7 +87,7 @@ TEST_F(SingleRateUiTest, MoreThan24HoursADayShowsHelp13AndPutsRow1BackAtOnce) {
   for (std::size_t input : {firstPage, firstPage + 1}) {
     EXPECT_TRUE(ScreenHolds(input, "More than 24 hours a day")) << input;
     // The calculation is still running: its busy text stands on the key line.
-    EXPECT_EQ(At(input, 25, 2, 78), Cp437ToUtf8(CostBusyText3())) << input;
+    EXPECT_EQ(At(input, 25, 2, 78), Cp437ToUtf8(CalculatingBusyText())) << input;
   }
   // Row 1 shows its new hours at once; row 2 waits for the redraw of the whole form.
   EXPECT_EQ(At(firstPage, 8, 57, 6), " 800.0");
@@ -198,7 +198,7 @@ TEST_F(SingleRateUiTest, F7DoesNothingAndNoToTheLeaveQuestionStays) {
 }
 
 TEST_F(SingleRateUiTest, HelpPagesForTheKeysAndTheActiveField) {
-  Key(kShiftF1);
+  Key(ShiftF(1));
   Key(kEnter);
   Key(F(1));  // the first field, the price, is the active one
   Key(kEnter);
