@@ -12,7 +12,7 @@
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
 
@@ -48,8 +48,8 @@ void RunAddressScreen() {
   LoadForm(kAddressFormFile, kAddressForm, window);
   WriteScreenText(25, 1, kKeyLineAttribute, kKeyLine);
   RedrawForm();
-  DefineHotKey(kClearKey, ExtendedKey(60));
-  DefineHotKey(kSaveKey, ExtendedKey(61));
+  DefineHotKey(kClearKey, keys::F(2));
+  DefineHotKey(kSaveKey, keys::F(3));
   ShowMouse();
   MoveMouseTo(6, 10);
   bool leave = false;

@@ -57,7 +57,7 @@ TEST_F(DirectoryUiTest, MonochromeDisplayShowsItsOwnPicture) {
 
 TEST_F(DirectoryUiTest, TypedDataPrintsLeftAlignedAndSurvivesLeaving) {
   // Panel name first: typing inserts before the default text, so clear it with Delete.
-  for (int i = 0; i < 10; ++i) backend.Key(ExtendedKey(83));
+  for (int i = 0; i < 10; ++i) backend.Key(kDelete);
   backend.Keys("Garage");
   Tabs(5);
   backend.Keys("22");

@@ -10,22 +10,14 @@
 #include "app/run_state.h"
 #include "circuits/circuit_directory_controller.h"
 #include "content_compiler.h"
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "records/circuit_directory.h"
 #include "shell/start_up.h"
 
 namespace ohmara::directory_ui_test {
 
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kF2 = ExtendedKey(60);
-constexpr int kF4 = ExtendedKey(62);
-constexpr int kF5 = ExtendedKey(63);
-constexpr int kF6 = ExtendedKey(64);
-constexpr int kF8 = ExtendedKey(66);
-constexpr int kTab = 9;
-constexpr int kEscape = 27;
-constexpr int kEnter = 13;
+using namespace keys;
 
 // Tabs from the panel name (the field a visit starts in) to description n.
 inline int TabsToDescription(int n) { return 5 + n; }

@@ -8,6 +8,7 @@
 #include "demand/demand_controller.h"
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "reports/calculate_demand.h"
 #include "reports/demand_report.h"
@@ -17,14 +18,8 @@
 namespace ohmara::demand_ui_test {
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kShiftF1 = ExtendedKey(84);
+using namespace keys;
 constexpr int kNotReady = 0x10;
-
-constexpr int F(int n) { return ExtendedKey(58 + n); }  // F2 to F10
 
 // Where fields of form 1 stand on the screen: the window's inside starts at row 3, column 2.
 struct Place {
@@ -338,7 +333,7 @@ TEST_F(DemandControllerTest, ReportKeysWorkOnTheAddressScreen) {
 TEST_F(DemandControllerTest, HelpKeys) {
   Key(kF1);
   const std::size_t fieldPage = Key(kEnter);
-  Key(kShiftF1);
+  Key(ShiftF(1));
   const std::size_t keysPage = Key(kEnter);
   Leave();
   Run();

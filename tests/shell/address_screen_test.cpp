@@ -8,6 +8,7 @@
 
 #include "app/address_config_text.h"
 #include "app/run_state.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
@@ -15,10 +16,7 @@
 namespace ohmara::shell_test {
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kTab = 9;
-constexpr int kF2 = ExtendedKey(60);
-constexpr int kF3 = ExtendedKey(61);
+using namespace keys;
 
 class AddressScreenTest : public ShellTest {
  protected:
@@ -107,7 +105,7 @@ TEST_F(AddressScreenTest, TooLittleRoomKeepsTheOldFile) {
 
 TEST_F(AddressScreenTest, AFileThatCannotBeWrittenIsReportedAndTheScreenStays) {
   std::filesystem::create_directory("homevolt.cfg");  // cannot be replaced by a file
-  backend.Keys("Lines").Key(kF3).Key(13).Key(kEscape).Key('y');
+  backend.Keys("Lines").Key(kF3).Key(kEnter).Key(kEscape).Key('y');
   Run();
   EXPECT_TRUE(EverShown("Not saved: homevolt.cfg"));
   EXPECT_FALSE(EverShown(" Screen saved"));
