@@ -51,7 +51,7 @@ struct WorksheetVariant {
   int modeTextRow = 0;
   int modeTextColumn = 0;
 
-  int calculatorRow = 0;  // where F4's calculator opens (0: centred)
+  int calculatorRow = 0;  // where F4's calculator opens
   int calculatorColumn = 0;
   int keysHelpPage = 0;  // Shift+F1's help page; 0 for none
 
