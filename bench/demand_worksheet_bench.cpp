@@ -4,15 +4,16 @@
 
 #include <string>
 
+#include "app/form_calculation_screen.h"
 #include "app/notices.h"
 #include "app/run_state.h"
 #include "base/fixed_text.h"
-#include "demand/demand_session.h"
 #include "kit/core/kit.h"
 #include "kit/core/window_kit.h"
 #include "kit/forms/forms.h"
 #include "kit/headless/headless_backend.h"
 #include "records/demand_worksheet.h"
+#include "reports/calculate_demand.h"
 
 namespace ohmara {
 namespace {
@@ -51,6 +52,8 @@ void BM_AutomaticRecalculationAndRedraw(benchmark::State& state) {
   HeadlessBackend backend;
   WindowKit kit(backend);
   CurrentKit current(kit);
+  RunState run;
+  CurrentRun currentRun(run);
   InitWindowArrays({.windows = 5,
                     .windowStack = 6,
                     .imageWords = 32001,
@@ -60,12 +63,11 @@ void BM_AutomaticRecalculationAndRedraw(benchmark::State& state) {
                     .formFields = 100});
   InitWindowManager();
   InitForms();
-  TheHelpFileRecord() = HelpFileRecord{};
-  TheHelpFileRecord().directory = kResources;
+  CurrentRunState().helpFile.directory = kResources;
   const int window = NextFreeWindow();
-  ShowHelpScreen(1, TheHelpFileRecord());
+  ShowHelpScreen(1, CurrentRunState().helpFile);
   const int screenStatus = LastLoadStatus();
-  DemandWorksheet& w = DemandRun().worksheet;
+  DemandWorksheet& w = CurrentRunState().demand.worksheet;
   FillWorksheet(w);
   SetFormBuffer(w);
   LoadForm(kResources + "HOMEVOLT.API", 1, window);
@@ -76,9 +78,10 @@ void BM_AutomaticRecalculationAndRedraw(benchmark::State& state) {
   RedrawForm();
   ShowScreenNow();
   int change = 0;
+  FormCalculationScreen screen;
   for (auto _ : state) {
     w.squareFeet = 2400 + (++change & 1);  // the user's change
-    demand::CalculateWorksheet();
+    CalculateDemand(w, &screen);
     ShowScreenNow();
   }
   // The form really was drawn: the square footage stands in its field.

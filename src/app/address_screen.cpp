@@ -12,7 +12,7 @@
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
 
@@ -29,7 +29,7 @@ constexpr std::string_view kKeyLine =
 // stays, with every line still there, to try again or leave.
 bool Save() {
   if (!EnsureDiskRoom()) return true;
-  const std::string failure = WriteAddressConfig(kAddressConfigFileName, TheAddressRecord());
+  const std::string failure = WriteAddressConfig(kAddressConfigFileName, CurrentRunState().address);
   if (!failure.empty()) {
     ShowMessage("Not saved: " + failure);
     return false;
@@ -44,12 +44,12 @@ void RunAddressScreen() {
   DrawDesktop();
   const int window = OpenStoredScreen(ScreenForDisplay(kAddressScreen, kAddressScreenMono));
   if (window == 0) return;  // the help file has gone since start-up: nothing to edit on
-  SetFormBuffer(TheAddressRecord());
+  SetFormBuffer(CurrentRunState().address);
   LoadForm(kAddressFormFile, kAddressForm, window);
   WriteScreenText(25, 1, kKeyLineAttribute, kKeyLine);
   RedrawForm();
-  DefineHotKey(kClearKey, ExtendedKey(60));
-  DefineHotKey(kSaveKey, ExtendedKey(61));
+  DefineHotKey(kClearKey, keys::F(2));
+  DefineHotKey(kSaveKey, keys::F(3));
   ShowMouse();
   MoveMouseTo(6, 10);
   bool leave = false;

@@ -13,7 +13,7 @@ void ClearAddressRecord(AddressRecord& record, CalculationScreen& screen) {
 }
 
 void ClearAddressRecord() {
-  std::memset(static_cast<void*>(&TheAddressRecord()), ' ', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), ' ', sizeof(AddressRecord));
   RedrawForm();
 }
 

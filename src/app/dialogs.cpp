@@ -1,9 +1,9 @@
 #include "app/dialogs.h"
 
 #include "app/desktop.h"
+#include "app/machine_services.h"
 #include "app/screen_attributes.h"
 #include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
 
 namespace ohmara {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/machine_services.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "kit/core/kit.h"
-#include "machine/system/disk_space.h"
 
 namespace ohmara {
 namespace {

@@ -11,7 +11,7 @@ void FormCalculationScreen::RedrawForm() { ohmara::RedrawForm(); }
 void FormCalculationScreen::RedrawField(int field) { ohmara::RedrawField(field); }
 
 void FormCalculationScreen::ShowHelpScreen(int screen) {
-  ohmara::ShowHelpScreen(screen, TheHelpFileRecord());
+  ohmara::ShowHelpScreen(screen, CurrentRunState().helpFile);
   RunHelpViewer();
 }
 

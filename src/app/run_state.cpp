@@ -1,21 +1,21 @@
 #include "app/run_state.h"
 
+#include "base/fatal.h"
+
 namespace ohmara {
 namespace {
 
-AddressRecord address{};
-bool mousePresent = false;
+RunState* currentRun = nullptr;
 
 }  // namespace
 
-AddressRecord& TheAddressRecord() { return address; }
-
-HelpFileRecord& TheHelpFileRecord() {
-  static HelpFileRecord record;
-  return record;
+RunState& CurrentRunState() {
+  if (currentRun == nullptr) Fatal("The run state has not been made");
+  return *currentRun;
 }
 
-bool MousePresent() { return mousePresent; }
-void RememberMousePresent(bool present) { mousePresent = present; }
+CurrentRun::CurrentRun(RunState& run) : previous_(currentRun) { currentRun = &run; }
+
+CurrentRun::~CurrentRun() { currentRun = previous_; }
 
 }  // namespace ohmara

@@ -10,12 +10,12 @@ int ScreenForDisplay(int colour, int monochrome) { return IsMonochrome() ? monoc
 int OpenStoredScreen(int screen) {
   // The kit opens the screen's window at the lowest free handle.
   const int handle = NextFreeWindow();
-  ShowHelpScreen(screen, TheHelpFileRecord());
+  ShowHelpScreen(screen, CurrentRunState().helpFile);
   return LastLoadStatus() == 0 ? handle : 0;
 }
 
 void ShowCurrentHelp() {
-  ShowHelpScreen(HelpContext(), TheHelpFileRecord());
+  ShowHelpScreen(HelpContext(), CurrentRunState().helpFile);
   RunHelpViewer();
 }
 

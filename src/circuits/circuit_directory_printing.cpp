@@ -3,27 +3,23 @@
 #include <string>
 
 #include "app/dialogs.h"
+#include "app/machine_services.h"
 #include "app/run_state.h"
-#include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/clock.h"
-#include "records/circuit_directory.h"
+#include "app/worksheet_report_keys.h"
+#include "kit/forms/forms.h"
 #include "reports/circuit_directory_report.h"
 #include "reports/report_sink.h"
 
 namespace ohmara {
 
-bool PrintDirectoryOnPrinter() {
-  if (!EnsurePrinterReady(kPrinterPointerColumn)) return false;
-  HideMouse();
+void PrintDirectory(WorksheetController&) {
+  if (!EnsurePrinterReady(kPrinterPointerColumn)) return;
   StringSink job(ReportEncoding::Printer);
-  PrintCircuitDirectory(job, TheCircuitDirectoryRun().record, TheAddressRecord(), CurrentDate());
-  const std::string failure = PrintOnFirstParallelPort(job.text());
-  ShowMouse();
-  // The port was ready, yet the job can still fail on its way (no print service, a full disk
-  // behind a file printer): say so rather than let it pass for printed.
-  if (!failure.empty()) ShowMessage(failure);
-  return true;
+  RunState& run = CurrentRunState();
+  PrintCircuitDirectory(job, run.circuitDirectory.record, run.address, CurrentDate());
+  if (const std::string failure = PrintJob(job.text()); !failure.empty()) ShowMessage(failure);
+  // Printing moved the descriptions to the left of their fields: show them so.
+  RedrawForm();
 }
 
 }  // namespace ohmara

@@ -1,15 +1,14 @@
-// The keys that calculate: F8 prints the report, F9 files it, F10 only calculates.
+// The keys that report: F8 prints the report, F9 files it.
+#include <string>
+
 #include "app/dialogs.h"
-#include "app/notices.h"
+#include "app/machine_services.h"
 #include "app/run_state.h"
-#include "app/screen_attributes.h"
-#include "app/stored_screens.h"
-#include "cost/cost_worksheet_controller.h"
-#include "cost/cost_worksheet_texts.h"
+#include "app/worksheet_report_keys.h"
+#include "app/worksheet_texts.h"
+#include "cost/cost_worksheet_variant.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/clock.h"
 
 namespace ohmara {
 namespace {
@@ -19,76 +18,40 @@ constexpr int kEmptyReportColumns = 32;
 constexpr int kSingleLine = 1;
 constexpr int kOpeningEffect = 2;
 
-void WriteKeyLine2() {
-  WriteScreenText(kKeyLineRow, kBusyTextColumn, kKeyLineAttribute, kCostKeyLine2);
-}
-
-}  // namespace
-
-void CostWorksheetController::WriteBusyText(std::string_view text) const {
-  WriteScreenText(kKeyLineRow, kBusyTextColumn, kBusyAttribute, text);
-  // The work that follows may take a moment: let the user see why.
-  ShowScreenNow();
-}
-
-void CostWorksheetController::CalculateOnRequest() {
-  WriteBusyText(CostBusyText3());
-  variant_.calculate(screen_);
-  WriteKeyLine2();
-}
-
-void CostWorksheetController::Print() {
-  if (!EnsurePrinterReady(kPrinterPointerColumn)) return;
-  WriteBusyText(CostBusyText1());
-  variant_.calculate(screen_);
-  StringSink job(ReportEncoding::Printer);
-  if (variant_.print(CurrentDate(), job) == PrintOutcome::EmptyReport) {
-    ShowEmptyReportWindow();
-  } else {
-    HideMouse();
-    const std::string failure = PrintOnFirstParallelPort(job.text());
-    ShowMouse();
-    // The port said ready, yet the job can still fail on its way: never let that pass for
-    // printed.
-    if (!failure.empty()) ShowMessage(failure);
-  }
-  // The report has cleaned up the unit names in the record: show them so.
-  RedrawForm();
-  WriteKeyLine2();
-}
-
-void CostWorksheetController::File() {
-  fileName_ = EnterFileName();
-  if (fileName_.valid && fileName_.abandoned) return;
-  if (!fileName_.valid) {
-    ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
-    RunHelpViewer();
-    return;
-  }
-  WriteBusyText(kCostBusyText2);
-  variant_.calculate(screen_);
-  const std::string failure = variant_.writeFile(fileName_.name, CurrentDate());
-  RedrawForm();
-  if (failure.empty()) {
-    ShowBriefNotice(kFileToDiskText, NoticeKey::Keep);
-  } else {
-    ShowMessage("Report not written: " + failure);
-  }
-  WriteKeyLine2();
-}
-
-void CostWorksheetController::ShowEmptyReportWindow() const {
+void ShowEmptyReportWindow(const CostReport& report) {
   const int handle = NextFreeWindow();
-  OpenWindow(handle, kEmptyReportRows, kEmptyReportColumns, variant_.emptyReportAttribute,
+  OpenWindow(handle, kEmptyReportRows, kEmptyReportColumns, report.emptyReportAttribute,
              kSingleLine, kShadowLeftBelow, kOpeningEffect, kWindowOptions);
   WindowLocate(1, 3);
-  WindowPrintLine(variant_.emptyReportText[0]);
-  WindowPrintLine(variant_.emptyReportText[1]);
-  WindowPrint(variant_.emptyReportText[2]);
+  WindowPrintLine(report.emptyReportText[0]);
+  WindowPrintLine(report.emptyReportText[1]);
+  WindowPrint(report.emptyReportText[2]);
   ShowWindow(handle, 0, 0, kEmptyReportRows, kEmptyReportColumns);
   // The key stays for the worksheet's next event.
   WaitForKey(-1, false);
   CloseWindow(handle);
+}
+
+}  // namespace
+
+void PrintCostReport(WorksheetController& worksheet, const CostReport& report) {
+  if (!EnsurePrinterReady(kPrinterPointerColumn)) return;
+  WriteBusyText(ReportBusyText(), true);
+  worksheet.Calculate();
+  StringSink job(ReportEncoding::Printer);
+  if (report.print(CurrentDate(), job) == PrintOutcome::EmptyReport) {
+    ShowEmptyReportWindow(report);
+  } else if (const std::string failure = PrintJob(job.text()); !failure.empty()) {
+    ShowMessage(failure);
+  }
+  // The report has cleaned up the unit names in the record: show them so.
+  RedrawForm();
+  worksheet.WriteKeyLine();
+}
+
+void FileCostReport(WorksheetController& worksheet, const CostReport& report) {
+  FileReport(worksheet,
+             {.write = report.writeFile, .keyDuringNotice = NoticeKey::Keep, .redrawForm = true});
 }
 
 }  // namespace ohmara

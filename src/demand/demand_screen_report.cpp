@@ -223,7 +223,7 @@ void OptionalMethod(const DemandWorksheet& w) {
 void ShowDemandReport(const DemandWorksheet& worksheet, const AddressRecord& address) {
   const int caller = CurrentWindow();
   const int report = NextFreeWindow();
-  ShowHelpScreen(kDemandReportScreen, TheHelpFileRecord());
+  ShowHelpScreen(kDemandReportScreen, CurrentRunState().helpFile);
   // Without its picture there is no report window, and the text must not land in the
   // caller's form.
   if (LastLoadStatus() != 0 || report == 0 || TopWindow() != report) return;

@@ -7,11 +7,6 @@
 
 namespace ohmara {
 
-CircuitDirectoryRun& TheCircuitDirectoryRun() {
-  static CircuitDirectoryRun run;
-  return run;
-}
-
 void StoreCircuitDirectoryDefaults(CircuitDirectory& directory) {
   StoreText(directory.panelName, "Main Panel");
   StoreText(directory.amps, "200");

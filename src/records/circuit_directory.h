@@ -42,8 +42,6 @@ struct CircuitDirectoryRun {
   bool defaultsStored = false;
 };
 
-CircuitDirectoryRun& TheCircuitDirectoryRun();
-
 // The defaults of the first six fields: "Main Panel", 200 A, 120/240 V, 1 phase, 3 wire, 40
 // circuits. The descriptions are left as they are.
 void StoreCircuitDirectoryDefaults(CircuitDirectory& directory);

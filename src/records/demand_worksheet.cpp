@@ -12,11 +12,6 @@ constexpr std::int16_t kDefaultMotorVolts = 120;
 
 }  // namespace
 
-DemandRunState& DemandRun() {
-  static DemandRunState state;
-  return state;
-}
-
 void SetDemandDefaults(DemandRunState& state) {
   if (state.voltsInitialised) return;
   for (DemandMotor& motor : state.worksheet.motors) motor.motorVolts = kDefaultMotorVolts;

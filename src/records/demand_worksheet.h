@@ -126,15 +126,12 @@ static_assert(offsetof(DemandWorksheet, calculatedOtherLoad) == 500);
 static_assert(offsetof(DemandWorksheet, optionalTotal) == 504);
 static_assert(offsetof(DemandWorksheet, optionalAmps) == 508);
 
-// The worksheet as it lives for the whole run, with the flag that says whether the
-// first-opening defaults were stored. Zero-initialised, as at program start.
+// The worksheet as it lives for the whole run (in the run state), with the flag that says whether
+// the first-opening defaults were stored. Zero-initialised, as at program start.
 struct DemandRunState {
   DemandWorksheet worksheet{};
   bool voltsInitialised = false;
 };
-
-// The run's one instance.
-DemandRunState& DemandRun();
 
 // The first opening of the run sets every motor to 120 V; later openings keep what is there.
 void SetDemandDefaults(DemandRunState& state);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/dialogs.h"
+#include "app/machine_services.h"
 #include "app/notices.h"
 #include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
 
 namespace ohmara {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/dialogs.h"
+#include "app/machine_services.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "kit/core/kit.h"
-#include "machine/system/command_interpreter.h"
 
 namespace ohmara {
 namespace {
@@ -29,7 +29,7 @@ void RunCommandShell() {
   const std::string failure = RunCommandInterpreter();
   ResumeDisplay();
   FillScreen(1, 1, 25, 80, kDesktopCharacter, kDesktopAttribute);
-  RememberMousePresent(MouseInit());
+  CurrentRunState().mousePresent = MouseInit();
   ShowMouse();
   if (!failure.empty()) ShowMessage(failure);
 }

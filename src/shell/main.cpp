@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/run_state.h"
 #include "base/fatal.h"
 #include "kit/core/window_kit.h"
 #include "kit/terminal/terminal_backend.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     try {
       WindowKit kit(backend, {.openingEffects = true});
       CurrentKit current(kit);
+      RunState run;
+      CurrentRun currentRun(run);
       end = RunProgram(arguments.commandTail);
     } catch (const FatalError& error) {
       backend.Restore();  // the message must land on the shell's screen, not the program's

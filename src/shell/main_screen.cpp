@@ -31,12 +31,12 @@ std::string StatusLine() {
 
 // Waits for the user until a command has run (nothing: build the screen again) or the program
 // ends.
-std::optional<ProgramEnd> RunUntilCommand() {
+std::optional<ProgramEnd> RunUntilCommand(std::span<const MenuCommand> commands) {
   for (;;) {
     switch (GetEvent(kWaitEvent)) {
       case kEventMenuPicked:
         HideMouse();
-        return RunMenuCommand(GetEvent(kMenuCode));
+        return RunMenuCommand(GetEvent(kMenuCode), commands);
       case kEventEscape:
       case kEventRightButton:
         if (AskYesNo(kQuitPrompt, kLeavePointerColumn)) {
@@ -68,10 +68,10 @@ void BuildMainScreen() {
   ShowMouse();
 }
 
-ProgramEnd RunMainScreen() {
+ProgramEnd RunMainScreen(std::span<const MenuCommand> commands) {
   for (;;) {
     BuildMainScreen();
-    if (const std::optional<ProgramEnd> end = RunUntilCommand()) return *end;
+    if (const std::optional<ProgramEnd> end = RunUntilCommand(commands)) return *end;
   }
 }
 

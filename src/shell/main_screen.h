@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "shell/menu_commands.h"
 #include "shell/program_end.h"
 
 namespace ohmara {
@@ -10,6 +13,6 @@ void BuildMainScreen();
 
 // Builds the main screen and runs its event loop, building it again after every command that
 // returns, until the program ends.
-ProgramEnd RunMainScreen();
+ProgramEnd RunMainScreen(std::span<const MenuCommand> commands);
 
 }  // namespace ohmara

@@ -13,32 +13,26 @@
 namespace ohmara {
 namespace {
 
-WorksheetControllers& Installed() {
-  static WorksheetControllers controllers = DefaultWorksheetControllers();
-  return controllers;
-}
+using After = MenuCommand::After;
 
-// The demand and cost worksheets leave their screen and idle interval behind.
-void RunWorksheet(void (*controller)()) {
-  controller();
-  ClearScreen();
-  SetIdleTicks(18);
-}
+constexpr MenuCommand kCommands[] = {
+    {content::kDemandWorksheetCommand, RunDemandWorksheet, After::ClearScreenAndIdleTicks},
+    {content::kSingleRateCommand, RunSingleRateWorksheet, After::ClearScreenAndIdleTicks},
+    {content::kDualRateCommand, RunDualRateWorksheet, After::ClearScreenAndIdleTicks},
+    {content::kCircuitDirectoryCommand, RunCircuitDirectory, After::Nothing},
+    {content::kAddressCommand, RunAddressScreen, After::ClearScreen},
+    {content::kCommandShellCommand, RunCommandShell, After::Nothing},
+};
+
+constexpr int kEndingCode = content::kExitCommand;
+constexpr int kMainScreenIdleTicks = 18;
 
 }  // namespace
 
-WorksheetControllers DefaultWorksheetControllers() {
-  return {RunDemandWorksheet, RunSingleRateWorksheet, RunDualRateWorksheet, RunCircuitDirectory};
-}
+std::span<const MenuCommand> MenuCommands() { return kCommands; }
 
-WorksheetControllers ReplaceWorksheetControllers(const WorksheetControllers& controllers) {
-  const WorksheetControllers previous = Installed();
-  Installed() = controllers;
-  return previous;
-}
-
-std::optional<ProgramEnd> RunMenuCommand(int code) {
-  if (code == content::kExitCommand) {
+std::optional<ProgramEnd> RunMenuCommand(int code, std::span<const MenuCommand> commands) {
+  if (code == kEndingCode) {
     RunEndingSequence();
     return ProgramEnd::Thanks;
   }
@@ -47,31 +41,14 @@ std::optional<ProgramEnd> RunMenuCommand(int code) {
     PrintBlankForm(*form);
     return std::nullopt;
   }
-  const WorksheetControllers& controllers = Installed();
-  switch (code) {
-    case content::kDemandWorksheetCommand:
-      RunWorksheet(controllers.demand);
-      break;
-    case content::kSingleRateCommand:
-      RunWorksheet(controllers.singleRate);
-      break;
-    case content::kDualRateCommand:
-      RunWorksheet(controllers.dualRate);
-      break;
-    case content::kCircuitDirectoryCommand:
-      controllers.circuitDirectory();
-      break;
-    case content::kAddressCommand:
-      RunAddressScreen();
-      ClearScreen();
-      break;
-    case content::kCommandShellCommand:
-      RunCommandShell();
-      break;
-    default:
-      return ProgramEnd::UnknownCommand;
+  for (const MenuCommand& command : commands) {
+    if (command.code != code) continue;
+    command.run();
+    if (command.after != After::Nothing) ClearScreen();
+    if (command.after == After::ClearScreenAndIdleTicks) SetIdleTicks(kMainScreenIdleTicks);
+    return std::nullopt;
   }
-  return std::nullopt;
+  return ProgramEnd::UnknownCommand;
 }
 
 }  // namespace ohmara

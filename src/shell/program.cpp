@@ -11,18 +11,18 @@
 
 namespace ohmara {
 
-ProgramEnd RunProgram(std::string_view commandTail) {
+ProgramEnd RunProgram(std::string_view commandTail, std::span<const MenuCommand> commands) {
   if (!StartUp()) return ProgramEnd::MissingSupportFiles;
   const std::vector<std::string> words = SplitCommandLine(commandTail, 2);
   const int worksheet = WorksheetCommandForWord(words.empty() ? std::string() : words.front());
   if (worksheet != 0) {
     // Exactly as the menu command, the steps after it included; then the main screen.
     ShowMouse();
-    if (const std::optional<ProgramEnd> end = RunMenuCommand(worksheet)) return *end;
+    if (const std::optional<ProgramEnd> end = RunMenuCommand(worksheet, commands)) return *end;
   } else {
     ShowTitleScreen();
   }
-  return RunMainScreen();
+  return RunMainScreen(commands);
 }
 
 }  // namespace ohmara

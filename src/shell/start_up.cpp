@@ -19,7 +19,7 @@ bool StartUp() {
                     .menus = 10,
                     .menuItems = 7,
                     .formFields = 100});
-  TheHelpFileRecord() = HelpFileRecord{};
+  CurrentRunState().helpFile = HelpFileRecord{};
   InitWindowManager();
   ClearMouseZones();
   InitForms();
@@ -32,11 +32,11 @@ bool StartUp() {
     return false;
   }
   DrawDesktop();
-  RememberMousePresent(MouseInit());
+  CurrentRunState().mousePresent = MouseInit();
   SetMousePointerStyle(0);
   ShowClock(0, 1, 71, kClockAttribute, true);
-  TheAddressRecord() = AddressRecord{};
-  ReadAddressConfig(kAddressConfigFileName, TheAddressRecord());
+  CurrentRunState().address = AddressRecord{};
+  ReadAddressConfig(kAddressConfigFileName, CurrentRunState().address);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/run_state.h"
 #include "base/fixed_text.h"
 
 namespace ohmara {
@@ -23,8 +24,8 @@ void ExpectDefaults(const CircuitDirectory& directory) {
 }
 
 TEST(CircuitDirectory, RunStartsAllCodeZero) {
-  const CircuitDirectoryRun& run = TheCircuitDirectoryRun();
-  EXPECT_EQ(&run, &TheCircuitDirectoryRun());
+  const RunState fresh;
+  const CircuitDirectoryRun& run = fresh.circuitDirectory;
   EXPECT_FALSE(run.defaultsStored);
   EXPECT_EQ(Bytes(run.record), std::string(629, '\0'));
 }

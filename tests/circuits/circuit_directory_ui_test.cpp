@@ -21,7 +21,7 @@ int DescriptionColumn(int n) { return n % 2 == 1 ? 14 : 55; }
 // What the printer gets for the record as it stands, heading and date included.
 std::string ScheduleFor(CircuitDirectory directory) {
   StringSink sink(ReportEncoding::Printer);
-  PrintCircuitDirectory(sink, directory, TheAddressRecord(), "03-01-2024");
+  PrintCircuitDirectory(sink, directory, CurrentRunState().address, "03-01-2024");
   return sink.Take();
 }
 
@@ -57,7 +57,7 @@ TEST_F(DirectoryUiTest, MonochromeDisplayShowsItsOwnPicture) {
 
 TEST_F(DirectoryUiTest, TypedDataPrintsLeftAlignedAndSurvivesLeaving) {
   // Panel name first: typing inserts before the default text, so clear it with Delete.
-  for (int i = 0; i < 10; ++i) backend.Key(ExtendedKey(83));
+  for (int i = 0; i < 10; ++i) backend.Key(kDelete);
   backend.Keys("Garage");
   Tabs(5);
   backend.Keys("22");
@@ -109,9 +109,9 @@ TEST_F(DirectoryUiTest, ClearAsksFirstOnEitherScreen) {
   const Case cases[] = {{"Yes", 'y', true}, {"No", 'n', false}, {"Escape", kEscape, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TheCircuitDirectoryRun() = {};
-    TheAddressRecord() = {};
-    StoreText(TheAddressRecord().preparedFor1, "Jo Smith");
+    CurrentRunState().circuitDirectory = {};
+    CurrentRunState().address = {};
+    StoreText(CurrentRunState().address.preparedFor1, "Jo Smith");
     backend.Keys("North");  // into the panel name
     Tabs(TabsToDescription(40));
     backend.Keys("Heat pump");
@@ -126,12 +126,12 @@ TEST_F(DirectoryUiTest, ClearAsksFirstOnEitherScreen) {
     if (c.cleared) {
       EXPECT_EQ(TextOf(d.panelName), "Main Panel     ");
       for (int n = 1; n <= 40; ++n) EXPECT_EQ(Description(d, n), std::string(15, ' ')) << n;
-      EXPECT_EQ(TextOf(TheAddressRecord().preparedFor1), std::string(35, ' '));
-      EXPECT_EQ(TextOf(TheAddressRecord().preparedBy3), std::string(35, ' '));
+      EXPECT_EQ(TextOf(CurrentRunState().address.preparedFor1), std::string(35, ' '));
+      EXPECT_EQ(TextOf(CurrentRunState().address.preparedBy3), std::string(35, ' '));
     } else {
       EXPECT_EQ(TextOf(d.panelName), "NorthMain Panel");
       EXPECT_EQ(Description(d, 40), "Heat pump      ");
-      EXPECT_EQ(TextOf(TheAddressRecord().preparedFor1).substr(0, 8), "Jo Smith");
+      EXPECT_EQ(TextOf(CurrentRunState().address.preparedFor1).substr(0, 8), "Jo Smith");
     }
     EXPECT_EQ(int{d.circuitCount}, 40);
   }
@@ -144,7 +144,7 @@ TEST_F(DirectoryUiTest, AddressScreenEditsTheRunsAddressLinesAndF6ComesBack) {
   backend.Keys("Attic");
   Leave();
   Visit();
-  EXPECT_EQ(TextOf(TheAddressRecord().preparedFor1), "Jo Smith" + std::string(27, ' '));
+  EXPECT_EQ(TextOf(CurrentRunState().address.preparedFor1), "Jo Smith" + std::string(27, ' '));
   // Back on the directory, typing goes into its first field again.
   EXPECT_EQ(TextOf(Directory().panelName), "AtticMain Panel");
   EXPECT_EQ(TopWindow(), 0);

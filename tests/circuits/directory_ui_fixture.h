@@ -10,23 +10,14 @@
 #include "app/run_state.h"
 #include "circuits/circuit_directory_controller.h"
 #include "content_compiler.h"
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
-#include "machine/system/clock.h"
 #include "records/circuit_directory.h"
 #include "shell/start_up.h"
 
 namespace ohmara::directory_ui_test {
 
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kF2 = ExtendedKey(60);
-constexpr int kF4 = ExtendedKey(62);
-constexpr int kF5 = ExtendedKey(63);
-constexpr int kF6 = ExtendedKey(64);
-constexpr int kF8 = ExtendedKey(66);
-constexpr int kTab = 9;
-constexpr int kEscape = 27;
-constexpr int kEnter = 13;
+using namespace keys;
 
 // Tabs from the panel name (the field a visit starts in) to description n.
 inline int TabsToDescription(int n) { return 5 + n; }
@@ -39,15 +30,8 @@ class DirectoryUiTest : public shell_test::ShellTest {
     const CompiledContent content = CompileContent(
         std::filesystem::path(OHMARA_TEST_DATA).parent_path().parent_path() / "content");
     EXPECT_EQ(WriteResourceFiles(content, folder.path()), "");
-    previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{10, 0, 0, 2024, 3, 1}));
-    TheCircuitDirectoryRun() = {};
+    backend.SetTimeOfDay({10, 0, 0, 2024, 3, 1});
     EXPECT_TRUE(StartUp());
-  }
-  ~DirectoryUiTest() override {
-    // The run's records are process-wide: leave them as a fresh run has them.
-    TheCircuitDirectoryRun() = {};
-    TheAddressRecord() = {};
-    ReplaceClock(std::move(previousClock_));
   }
 
   // One visit over the keys scripted so far, which must leave it.
@@ -64,13 +48,10 @@ class DirectoryUiTest : public shell_test::ShellTest {
   // Escape, then Yes to "Exit to main menu?".
   void Leave() { Keys({kEscape, 'y'}); }
 
-  CircuitDirectory& Directory() { return TheCircuitDirectoryRun().record; }
+  CircuitDirectory& Directory() { return CurrentRunState().circuitDirectory.record; }
   static std::string Description(const CircuitDirectory& d, int n) {
     return std::string(d.circuitDescription[n - 1], CircuitDirectory::kDescriptionLength);
   }
-
- private:
-  std::unique_ptr<Clock> previousClock_;
 };
 
 }  // namespace ohmara::directory_ui_test

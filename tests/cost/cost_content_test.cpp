@@ -35,7 +35,7 @@ StoredScreen LoadScreen(int number) {
 
 struct CostForm {
   const char* name;
-  const CostWorksheetVariant& variant;
+  const WorksheetVariant& variant;
   const RecordFields& fields;
   std::size_t count;
 };
@@ -54,8 +54,6 @@ TEST_P(CostContentTest, FieldsFollowTheRecordWithTheirWidthsAndOnlyComputedOnesD
   const ohmara::Form form = LoadCostForm(cost.variant.form);
   ASSERT_EQ(form.fields.size(), cost.count);
   ASSERT_EQ(cost.fields.size(), cost.count);
-  const std::set<int> displayOnly(cost.variant.displayOnlyFields.begin(),
-                                  cost.variant.displayOnlyFields.end());
   for (std::size_t i = 0; i < form.fields.size(); ++i) {
     const FieldRecord& f = form.fields[i];
     const RecordField& bound = cost.fields[i];
@@ -64,7 +62,6 @@ TEST_P(CostContentTest, FieldsFollowTheRecordWithTheirWidthsAndOnlyComputedOnesD
     EXPECT_EQ(f.valueOffset, bound.offset);
     EXPECT_EQ(f.valueLength, bound.length);
     const bool computed = bound.width == 0;
-    EXPECT_EQ(displayOnly.count(f.fieldNumber) == 1, computed);
     EXPECT_EQ(f.enabled, computed ? 0 : 1);
     const int inputWidth = bound.type == FieldType::Text ? bound.length : bound.width;
     if (!computed) {

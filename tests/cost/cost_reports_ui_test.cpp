@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/machine_services.h"
 #include "base/cp437.h"
 #include "cost/cost_worksheet_texts.h"
 #include "cost_ui_fixture.h"
 #include "kit/core/kit.h"
-#include "machine/system/clock.h"
 #include "machine/system/files.h"
 #include "reports/dual_rate_report.h"
 #include "reports/report_sink.h"
@@ -25,8 +25,8 @@ constexpr unsigned char kPrinterOff = 0;
 class CostReportsUiTest : public CostUiTest {
  protected:
   CostReportsUiTest() {
-    std::memcpy(TheAddressRecord().Line(0), "Ann Smith                          ", 35);
-    std::memcpy(TheAddressRecord().Line(5), "J. Wirer, Electrician              ", 35);
+    std::memcpy(CurrentRunState().address.Line(0), "Ann Smith                          ", 35);
+    std::memcpy(CurrentRunState().address.Line(5), "J. Wirer, Electrician              ", 35);
   }
   // The 1500-watt unit on 4 hours a day for 30 days, named with three leading blanks.
   void TypeSingleRateUnit() {
@@ -47,16 +47,16 @@ class CostReportsUiTest : public CostUiTest {
     return -1;
   }
   std::string PrintedNow() {
-    SingleRateWorksheet sheet = TheSingleRateWorksheet();
+    SingleRateWorksheet sheet = CurrentRunState().singleRate;
     StringSink job(ReportEncoding::Printer);
-    EXPECT_EQ(PrintSingleRateReport(sheet, TheAddressRecord(), CurrentDate(), job),
+    EXPECT_EQ(PrintSingleRateReport(sheet, CurrentRunState().address, CurrentDate(), job),
               PrintOutcome::Printed);
     return job.Take();
   }
   std::string FiledNow() {
-    SingleRateWorksheet sheet = TheSingleRateWorksheet();
+    SingleRateWorksheet sheet = CurrentRunState().singleRate;
     StringSink file(ReportEncoding::File);
-    FileSingleRateReport(sheet, TheAddressRecord(), CurrentDate(), file);
+    FileSingleRateReport(sheet, CurrentRunState().address, CurrentDate(), file);
     return file.Take();
   }
 };
@@ -68,10 +68,10 @@ TEST_F(CostReportsUiTest, F8CalculatesAndPrintsWhatTheReportEnginePrints) {
   Key(F(8));  // no F10 first: printing calculates
   Leave();
   RunSingle();
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 144000);
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 144000);
   EXPECT_EQ(printer->jobs, PrintedNow());
   EXPECT_NE(printer->jobs.find("Heater"), std::string::npos);
-  EXPECT_EQ(keyLineWhilePrinting, CostBusyText1());
+  EXPECT_EQ(keyLineWhilePrinting, ReportBusyText());
   EXPECT_EQ(Last(25, 2, 78), kCostKeyLine2);
   // The report cleaned the name up in the record, and the form shows it so.
   EXPECT_EQ(LastField(kSingleRateForm, 5, 5, 20), "Heater              ");
@@ -87,7 +87,7 @@ TEST_F(CostReportsUiTest, F8WithThePrinterStillOffAfterReadyDoesNothingMore) {
   EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3, "Turn on or enable printer"));
   EXPECT_EQ(printer->statusQuestions, 2);  // one question, no second one
   EXPECT_TRUE(printer->jobs.empty());
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(Last(25, 1, 80), kCostKeyLine1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(CostReportsUiTest, F9WritesWhatTheReportEngineFiles) {
   RunSingle();
   const std::size_t escape = backend.ScreensAtInput().size() - 2;
   EXPECT_TRUE(ScreenHolds(escape, " File to disk"));
-  EXPECT_EQ(At(escape, 25, 2, 78), kCostBusyText2);
+  EXPECT_EQ(At(escape, 25, 2, 78), kDiskBusyText);
   EXPECT_EQ(test::ReadAll("COST.TXT"), FiledNow());
   EXPECT_NE(FiledNow().find("Heater"), std::string::npos);
 }
@@ -149,7 +149,7 @@ TEST_F(CostReportsUiTest, F9WithoutAUsableNameWritesNothingAndExplainsTheRules) 
   const std::size_t last = backend.ScreensAtInput().size() - 1;
   EXPECT_TRUE(ScreenHolds(last - 13, "File Name Not Accepted"));
   EXPECT_TRUE(ScreenHolds(last - 2, "File Name Not Accepted"));
-  EXPECT_EQ(Stored(TheSingleRateWorksheet().rows[0].cost.units), 0);  // nothing was calculated
+  EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 0);  // nothing was calculated
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // the support files
 }
 

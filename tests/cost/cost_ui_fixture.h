@@ -8,20 +8,15 @@
 #include <string_view>
 
 #include "../shell/shell_fixture.h"
-#include "app/cost_records.h"
 #include "app/run_state.h"
 #include "base/fatal.h"
 #include "cost/cost_controller.h"
-#include "kit/core/backend.h"
+#include "kit/core/keys.h"
 #include "shell/start_up.h"
 
 namespace ohmara::cost_ui_test {
 
-constexpr int F(int n) { return ExtendedKey(58 + n); }  // F1 .. F10
-constexpr int kShiftF1 = ExtendedKey(84);
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using namespace keys;
 
 // Where a form's inside row and column stand on the screen: the cost screens' windows have a
 // border, the single-rate one starts on row 3, the dual-rate one on row 2.
@@ -44,10 +39,6 @@ class CostUiTest : public shell_test::ShellTest {
       std::filesystem::copy_file(std::filesystem::path(OHMARA_BUILD_DIR) / "resources" / name,
                                  folder.path() / name);
     }
-    TheSingleRateWorksheet() = {};
-    TheSingleRateRunState() = {};
-    TheDualRateWorksheet() = {};
-    TheDualRateRunState() = {};
     EXPECT_TRUE(StartUp());
   }
 

@@ -71,7 +71,7 @@ TEST_F(DualRateUiTest, F2AsksTheDualRateQuestion) {
   RunDual();
   EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3,
                           "You are about to CLEAR the dual rate screen"));
-  EXPECT_EQ(Stored(TheDualRateWorksheet().rows[0].watts), 0);
+  EXPECT_EQ(Stored(CurrentRunState().dualRate.rows[0].watts), 0);
   EXPECT_EQ(Shown(1, kWatts), "    0");
 }
 

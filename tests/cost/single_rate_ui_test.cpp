@@ -32,7 +32,7 @@ class SingleRateUiTest : public CostUiTest {
   std::string Shown(int n, Column field) const {
     return LastField(kSingleRateForm, RowOf(n), field.column, field.width);
   }
-  SingleRateRow& Row(int n) { return TheSingleRateWorksheet().rows[n - 1]; }
+  SingleRateRow& Row(int n) { return CurrentRunState().singleRate.rows[n - 1]; }
 };
 
 TEST_F(SingleRateUiTest, OpensWithTheDefaultsTheModeAndTheKeyLine) {
@@ -87,7 +87,7 @@ TEST_F(SingleRateUiTest, MoreThan24HoursADayShowsHelp13AndPutsRow1BackAtOnce) {
   for (std::size_t input : {firstPage, firstPage + 1}) {
     EXPECT_TRUE(ScreenHolds(input, "More than 24 hours a day")) << input;
     // The calculation is still running: its busy text stands on the key line.
-    EXPECT_EQ(At(input, 25, 2, 78), Cp437ToUtf8(CostBusyText3())) << input;
+    EXPECT_EQ(At(input, 25, 2, 78), Cp437ToUtf8(CalculatingBusyText())) << input;
   }
   // Row 1 shows its new hours at once; row 2 waits for the redraw of the whole form.
   EXPECT_EQ(At(firstPage, 8, 56, 6), " 800.0");
@@ -135,7 +135,7 @@ TEST_F(SingleRateUiTest, F3SwitchesBackToManual) {
 
 TEST_F(SingleRateUiTest, F2ClearsTheScreenShownAfterAskingFirst) {
   for (int line = 0; line < 9; ++line) {
-    std::memset(TheAddressRecord().Line(line), 'A', AddressRecord::kLineLength);
+    std::memset(CurrentRunState().address.Line(line), 'A', AddressRecord::kLineLength);
   }
   Type(1, kWatts, "1500");
   Key(F(10));
@@ -157,9 +157,9 @@ TEST_F(SingleRateUiTest, F2ClearsTheScreenShownAfterAskingFirst) {
   EXPECT_EQ(Stored(row.watts), 0);
   EXPECT_EQ(Stored(row.volts), 120);
   EXPECT_EQ(Stored(row.daysOnPerMonth), 31);
-  EXPECT_EQ(TheSingleRateRunState().rows[0].lastWatts, 1500);  // the memory stays
+  EXPECT_EQ(CurrentRunState().singleRateState.rows[0].lastWatts, 1500);  // the memory stays
   for (int line = 0; line < 9; ++line) {
-    EXPECT_EQ(std::string(TheAddressRecord().Line(line), AddressRecord::kLineLength),
+    EXPECT_EQ(std::string(CurrentRunState().address.Line(line), AddressRecord::kLineLength),
               std::string(AddressRecord::kLineLength, ' '));
   }
 }
@@ -198,7 +198,7 @@ TEST_F(SingleRateUiTest, F7DoesNothingAndNoToTheLeaveQuestionStays) {
 }
 
 TEST_F(SingleRateUiTest, HelpPagesForTheKeysAndTheActiveField) {
-  Key(kShiftF1);
+  Key(ShiftF(1));
   Key(kEnter);
   Key(F(1));  // the first field, the price, is the active one
   Key(kEnter);

@@ -8,8 +8,8 @@
 #include "demand/demand_controller.h"
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
-#include "machine/system/clock.h"
 #include "reports/calculate_demand.h"
 #include "reports/demand_report.h"
 #include "reports/report_sink.h"
@@ -18,14 +18,8 @@
 namespace ohmara::demand_ui_test {
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kF1 = ExtendedKey(59);
-constexpr int kShiftF1 = ExtendedKey(84);
+using namespace keys;
 constexpr int kNotReady = 0x10;
-
-constexpr int F(int n) { return ExtendedKey(58 + n); }  // F2 to F10
 
 // Where fields of form 1 stand on the screen: the window's inside starts at row 3, column 2.
 struct Place {
@@ -47,12 +41,11 @@ constexpr std::string_view kKeyLine =
 class DemandControllerTest : public DemandUiTest {
  protected:
   void SetUp() override {
+    backend.SetTimeOfDay({9, 0, 0, 2026, 3, 7});
     ASSERT_TRUE(StartUp());
-    previousClock_ = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{9, 0, 0, 2026, 3, 7}));
   }
-  void TearDown() override { ReplaceClock(std::move(previousClock_)); }
 
-  DemandWorksheet& Sheet() { return DemandRun().worksheet; }
+  DemandWorksheet& Sheet() { return CurrentRunState().demand.worksheet; }
 
   // Adds a key to the script and gives its number among the scripted inputs, so that the
   // screen as it stood when the key was read can be looked at.
@@ -95,7 +88,6 @@ class DemandControllerTest : public DemandUiTest {
 
  private:
   std::size_t inputs_ = 0;
-  std::unique_ptr<Clock> previousClock_;
 };
 
 TEST_F(DemandControllerTest, OpeningShowsVoltsModeAndKeysAndKeepsValuesBetweenOpenings) {
@@ -132,7 +124,7 @@ TEST_F(DemandControllerTest, CalculateKeyShowsTheResults) {
 
 TEST_F(DemandControllerTest, AutomaticModeRecalculatesWhenTheKeyboardRests) {
   for (const bool automatic : {false, true}) {
-    DemandRun() = DemandRunState{};
+    CurrentRunState().demand = DemandRunState{};
     if (automatic) Key(F(3));
     for (int i = 0; i < 8; ++i) Key(kTab);  // to cooking unit 1
     Keys("60000");
@@ -202,7 +194,7 @@ TEST_F(DemandControllerTest, ClearAsksFirstAndKeepsTheHeatingFlags) {
 }
 
 TEST_F(DemandControllerTest, ClearOnTheAddressScreenEmptiesTheHeading) {
-  StoreText(TheAddressRecord().preparedFor1, "J. Client");
+  StoreText(CurrentRunState().address.preparedFor1, "J. Client");
   Sheet().squareFeet = 1500;
   Key(F(5));
   Key(F(2));
@@ -210,7 +202,7 @@ TEST_F(DemandControllerTest, ClearOnTheAddressScreenEmptiesTheHeading) {
   Leave();
   Run();
   EXPECT_TRUE(ShownAt(asked, "You are about to CLEAR the address screen"));
-  EXPECT_EQ(TextOf(TheAddressRecord().preparedFor1), std::string(35, ' '));
+  EXPECT_EQ(TextOf(CurrentRunState().address.preparedFor1), std::string(35, ' '));
   EXPECT_EQ(+Sheet().squareFeet, 1500);
 }
 
@@ -242,7 +234,7 @@ TEST_F(DemandControllerTest, PrinterRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DemandRun() = DemandRunState{};
+    CurrentRunState().demand = DemandRunState{};
     Sheet() = test::CompleteWorksheet();
     printer->jobs.clear();
     printer->statuses = c.statuses;
@@ -257,7 +249,7 @@ TEST_F(DemandControllerTest, PrinterRule) {
     DemandWorksheet expected = test::CompleteWorksheet();
     CalculateDemand(expected, nullptr);
     StringSink job;
-    PrintDemandReport(job, expected, TheAddressRecord(), "03-07-2026");
+    PrintDemandReport(job, expected, CurrentRunState().address, "03-07-2026");
     EXPECT_EQ(printer->jobs, c.printed ? job.text() : "");
   }
 }
@@ -286,7 +278,7 @@ TEST_F(DemandControllerTest, FileKeyWritesTheReportOrExplainsTheRefusal) {
   DemandWorksheet expected = test::CompleteWorksheet();
   CalculateDemand(expected, nullptr);
   StringSink report(ReportEncoding::File);
-  WriteDemandReport(report, expected, TheAddressRecord(), "03-07-2026");
+  WriteDemandReport(report, expected, CurrentRunState().address, "03-07-2026");
   EXPECT_EQ(test::ReadAll("REPORT.TXT"), report.text());
   EXPECT_TRUE(ShownAt(refused, " File Name Not Accepted "));
 }
@@ -341,7 +333,7 @@ TEST_F(DemandControllerTest, ReportKeysWorkOnTheAddressScreen) {
 TEST_F(DemandControllerTest, HelpKeys) {
   Key(kF1);
   const std::size_t fieldPage = Key(kEnter);
-  Key(kShiftF1);
+  Key(ShiftF(1));
   const std::size_t keysPage = Key(kEnter);
   Leave();
   Run();

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "demand_fixtures.h"
 #include "demand_ui_fixture.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "reports/calculate_demand.h"
 
@@ -187,7 +188,7 @@ TEST_F(DemandScreenReportTest, ViewerScrollsAndClosesBackToTheCaller) {
   const ScreenCells before = kit.Screen();
   DemandWorksheet w = LongestWorksheet();
   CalculateDemand(w, nullptr);
-  backend.Key(ExtendedKey(79)).Key(27);  // End, then Escape
+  backend.Key(keys::kEnd).Key(keys::kEscape);
   ShowDemandReport(w, address);
   // At the end the last report line stands above the footer (image row 95 on screen row 20).
   EXPECT_NE(backend.TextAtInput(1, 20, 2, 44).find("optional method of calculation amps"),

@@ -19,11 +19,7 @@ namespace ohmara::demand_ui_test {
 // the program starts it.
 class DemandUiTest : public shell_test::ShellTest {
  protected:
-  DemandUiTest() {
-    InstallSupportFiles();
-    TheHelpFileRecord() = HelpFileRecord{};
-    DemandRun() = DemandRunState{};
-  }
+  DemandUiTest() { InstallSupportFiles(); }
 
   // The image of the window on top, row by row as code page 437 bytes (rows from 1).
   std::string ImageRow(int row) const {

@@ -30,39 +30,32 @@ TEST(FileExists, GivesZeroOrMinusTheSystemsErrorCode) {
 }
 
 TEST(DiskFreeSpace, GivesTheCurrentFileSystemInSixtyFourBits) {
-  const std::optional<DiskFigures> figures = DiskFreeSpace(0);
+  FileSystemSpace disk;
+  const std::optional<DiskFigures> figures = disk.Figures(0);
   ASSERT_TRUE(figures);
   struct statvfs info {};
   ASSERT_EQ(::statvfs(".", &info), 0);
   EXPECT_EQ(figures->TotalBytes(), std::uint64_t{info.f_blocks} * info.f_frsize);
   EXPECT_EQ(figures->bytesPerSector * figures->sectorsPerCluster, info.f_frsize);
   EXPECT_LE(figures->freeClusters, figures->totalClusters);
-  EXPECT_FALSE(DiskFreeSpace(3));  // no drive C: beside the current one
+  EXPECT_FALSE(disk.Figures(3));  // no drive C: beside the current one
 
   // A 2 TB disk: the products pass 32 bits and must still come out whole.
-  class BigDisk : public DiskSpace {
-   public:
-    std::optional<DiskFigures> Figures(int) override {
-      return DiskFigures{488378646, 8, 512, 300000000};
-    }
-  };
-  auto previous = ReplaceDiskSpace(std::make_unique<BigDisk>());
-  EXPECT_EQ(DiskFreeSpace(0)->TotalBytes(), 2000398934016u);
-  EXPECT_EQ(DiskFreeSpace(0)->FreeBytes(), 1228800000000u);
-  ReplaceDiskSpace(std::move(previous));
+  const DiskFigures big{488378646, 8, 512, 300000000};
+  EXPECT_EQ(big.TotalBytes(), 2000398934016u);
+  EXPECT_EQ(big.FreeBytes(), 1228800000000u);
 }
 
 TEST(Clock, GivesTheDateAndTimeAsReportsAndTheScreenShowThem) {
-  auto previous = ReplaceClock(std::make_unique<FixedClock>(TimeOfDay{9, 5, 3, 2026, 3, 7}));
-  EXPECT_EQ(CurrentDate(), "03-07-2026");
-  EXPECT_EQ(CurrentTime(), "09:05:03");
+  FixedClock clock(TimeOfDay{9, 5, 3, 2026, 3, 7});
+  EXPECT_EQ(DateText(clock.Now()), "03-07-2026");
+  EXPECT_EQ(TimeText(clock.Now()), "09:05:03");
   EXPECT_EQ(DateText({23, 59, 59, 1999, 12, 31}), "12-31-1999");
-  ReplaceClock(std::move(previous));
 
   const TimeOfDay now = SystemClock().Now();
   EXPECT_GE(now.year, 2024);
   EXPECT_TRUE(now.month >= 1 && now.month <= 12 && now.day >= 1 && now.day <= 31);
-  EXPECT_EQ(CurrentDate().size(), 10u);
+  EXPECT_EQ(DateText(now).size(), 10u);
 }
 
 // Sets SHELL for one test and puts the old value back.
@@ -101,7 +94,7 @@ TEST(CommandInterpreter, RunsTheUsersShellAndWaitsForIt) {
   {
     const ShellSetting setting(shell);
     EXPECT_EQ(CommandInterpreterPath(), shell);
-    EXPECT_EQ(RunCommandInterpreter(), "");
+    EXPECT_EQ(SystemCommandInterpreter().Run(), "");
   }
   EXPECT_EQ(test::ReadAll(marker), "started\n");
   struct sigaction after {};
@@ -109,7 +102,7 @@ TEST(CommandInterpreter, RunsTheUsersShellAndWaitsForIt) {
   EXPECT_EQ(after.sa_handler, before.sa_handler);
 
   const ShellSetting missing(folder / "no-such-shell");
-  EXPECT_NE(RunCommandInterpreter().find("no-such-shell"), std::string::npos);
+  EXPECT_NE(SystemCommandInterpreter().Run().find("no-such-shell"), std::string::npos);
 }
 
 TEST(CommandInterpreter, FallsBackToBinSh) {

@@ -7,7 +7,6 @@
 #include "machine/printing/printer_cups.h"
 #include "machine/printing/printer_cups_status.h"
 #include "machine/printing/printer_device.h"
-#include "machine/printing/printer_port.h"
 #include "printer_test_support.h"
 
 namespace ohmara {
@@ -80,32 +79,6 @@ TEST(CupsQueue, StatusByteFollowsStateAndReasons) {
   for (const Case& c : cases) EXPECT_EQ(CupsStatusByte(c.queue), c.status) << c.what;
   EXPECT_EQ(SplitStateReasons("media-empty-warning,paused"),
             (std::vector<std::string>{"media-empty-warning", "paused"}));
-}
-
-class FakePrinter : public Printer {
- public:
-  unsigned char status = kPrinterReadyStatus;
-  std::string jobs;
-  unsigned char Status() override { return status; }
-  std::string Print(std::string_view job) override {
-    jobs += job;
-    return {};
-  }
-};
-
-TEST(PrinterReady, OnlyExactly0x90OnTheFirstPortIsReady) {
-  auto fake = std::make_unique<FakePrinter>();
-  FakePrinter& printer = *fake;
-  auto previous = ReplaceFirstParallelPort(std::move(fake));
-  for (const int status : {0x90, 0x10, 0x80, 0x98, 0xB0, 0xD0, 0x91, 0x00, 0xFF}) {
-    printer.status = static_cast<unsigned char>(status);
-    EXPECT_EQ(PrinterReady(0), status == 0x90 ? 1 : 0) << std::hex << status;
-  }
-  printer.status = kPrinterReadyStatus;
-  EXPECT_EQ(PrinterReady(1), 0);  // there is no second port
-  EXPECT_EQ(PrintOnFirstParallelPort("A\r\n"), "");
-  EXPECT_EQ(printer.jobs, "A\r\n");
-  ReplaceFirstParallelPort(std::move(previous));
 }
 
 TEST(PrinterSetting, NamesThePrinterOrSaysWhatIsWrong) {

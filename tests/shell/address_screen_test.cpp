@@ -8,6 +8,7 @@
 
 #include "app/address_config_text.h"
 #include "app/run_state.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
@@ -15,10 +16,7 @@
 namespace ohmara::shell_test {
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kTab = 9;
-constexpr int kF2 = ExtendedKey(60);
-constexpr int kF3 = ExtendedKey(61);
+using namespace keys;
 
 class AddressScreenTest : public ShellTest {
  protected:
@@ -27,7 +25,7 @@ class AddressScreenTest : public ShellTest {
     ASSERT_TRUE(StartUp());
   }
   std::string Line(int index) const {
-    return std::string(TheAddressRecord().Line(index), AddressRecord::kLineLength);
+    return std::string(CurrentRunState().address.Line(index), AddressRecord::kLineLength);
   }
   static std::string Padded(std::string text) {
     text.resize(AddressRecord::kLineLength, ' ');
@@ -46,11 +44,11 @@ TEST_F(AddressScreenTest, SavedLinesComeBackAtTheNextStart) {
   EXPECT_TRUE(EverShown("F2 = Clear the current screen"));
   const std::string saved = test::ReadAll("homevolt.cfg");
   ASSERT_EQ(saved.size(), 343u);
-  EXPECT_EQ(saved, AddressConfigText(TheAddressRecord()));
+  EXPECT_EQ(saved, AddressConfigText(CurrentRunState().address));
   EXPECT_EQ(saved.substr(0, 38), "\"" + Padded("John Smith") + "\",");
   EXPECT_EQ(saved.substr(76, 3), std::string("\"\0\0", 3));  // never typed: code 0 as held
 
-  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), 'x', sizeof(AddressRecord));
   ASSERT_TRUE(StartUp());
   EXPECT_EQ(Line(0), Padded("John Smith"));
   EXPECT_EQ(Line(1), Padded("12 Main St"));
@@ -72,7 +70,7 @@ TEST_F(AddressScreenTest, ScreenSavedNoticeClosesAfterOneSecond) {
 }
 
 TEST_F(AddressScreenTest, F2EmptiesEveryLineWithoutAsking) {
-  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), 'x', sizeof(AddressRecord));
   backend.Key(kF2).Key(kEscape).Key('y');
   Run();
   for (int i = 0; i < AddressRecord::kLineCount; ++i) EXPECT_EQ(Line(i), Padded("")) << i;
@@ -107,7 +105,7 @@ TEST_F(AddressScreenTest, TooLittleRoomKeepsTheOldFile) {
 
 TEST_F(AddressScreenTest, AFileThatCannotBeWrittenIsReportedAndTheScreenStays) {
   std::filesystem::create_directory("homevolt.cfg");  // cannot be replaced by a file
-  backend.Keys("Lines").Key(kF3).Key(13).Key(kEscape).Key('y');
+  backend.Keys("Lines").Key(kF3).Key(kEnter).Key(kEscape).Key('y');
   Run();
   EXPECT_TRUE(EverShown("Not saved: homevolt.cfg"));
   EXPECT_FALSE(EverShown(" Screen saved"));

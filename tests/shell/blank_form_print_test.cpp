@@ -4,6 +4,7 @@
 
 #include "app/desktop.h"
 #include "golden_printer_job.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "shell_fixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(PrintBlankFormTest, ReadyAfterTheQuestionPrints) {
 
 TEST_F(PrintBlankFormTest, AJobThatFailsOnItsWayIsReported) {
   printer->failure = "The printer device /dev/usb/lp0 stopped taking the job";
-  backend.Key(13);
+  backend.Key(keys::kEnter);
   PrintBlankForm(BlankForm::CircuitDirectory);
   EXPECT_TRUE(EverShown(printer->failure));
   EXPECT_EQ(backend.ScriptLeft(), 0u);

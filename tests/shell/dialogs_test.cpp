@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/desktop.h"
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "shell_fixture.h"
 
@@ -25,8 +26,12 @@ TEST_F(DialogsTest, YesNoIsTrueOnlyForYesAndPlacesThePointer) {
     bool yes;
   };
   const Case cases[] = {
-      {{'y'}, true},  {{'Y'}, true}, {{13}, true},  // Enter picks the first button, Yes
-      {{'n'}, false}, {{27}, false}, {{9, 13}, false},
+      {{'y'}, true},
+      {{'Y'}, true},
+      {{keys::kEnter}, true},  // Enter picks the first button, Yes
+      {{'n'}, false},
+      {{keys::kEscape}, false},
+      {{keys::kTab, keys::kEnter}, false},
   };
   for (const Case& c : cases) {
     for (int key : c.keys) backend.Key(key);
@@ -45,7 +50,7 @@ TEST_F(DialogsTest, YesNoIsTrueOnlyForYesAndPlacesThePointer) {
 }
 
 TEST_F(DialogsTest, MessageHasOneOkButton) {
-  backend.Key(13);
+  backend.Key(keys::kEnter);
   ShowMessage("The result was: 42");
   const std::string row = backend.TextAtInput(0, 14, 1, 80);
   EXPECT_NE(row.find("< OK >"), std::string::npos) << row;
@@ -66,7 +71,7 @@ TEST_F(DialogsTest, WorksheetPrinterRule) {
       {"switched on, then Ready", {kOff, kPrinterReadyStatus}, {'r'}, true},
       {"Ready while still off: no second question", {kOff}, {'r'}, false},
       {"Exit", {kOff, kPrinterReadyStatus}, {'e'}, false},
-      {"Escape", {kOff, kPrinterReadyStatus}, {27}, false},
+      {"Escape", {kOff, kPrinterReadyStatus}, {keys::kEscape}, false},
       {"out of paper", {kPrinterReadyStatus | kPrinterPaperOut}, {'e'}, false},
       {"error bit", {kPrinterReadyStatus | kPrinterError}, {'e'}, false},
   };

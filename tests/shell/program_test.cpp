@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "reports/blank_forms.h"
 #include "shell/menu_commands.h"
@@ -14,14 +15,12 @@
 namespace ohmara::shell_test {
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kF1 = ExtendedKey(59);
-// Alt+letter as the keyboard reports it: the letter's scan code.
-constexpr int kAltD = ExtendedKey(32);
-constexpr int kAltC = ExtendedKey(46);
-constexpr int kAltP = ExtendedKey(25);
-constexpr int kAltE = ExtendedKey(18);
-constexpr int kAltQ = ExtendedKey(16);
+using namespace keys;
+constexpr int kAltD = AltLetter('D');
+constexpr int kAltC = AltLetter('C');
+constexpr int kAltP = AltLetter('P');
+constexpr int kAltE = AltLetter('E');
+constexpr int kAltQ = AltLetter('Q');
 
 constexpr std::string_view kTitleText = "Press any key to continue";
 constexpr std::string_view kStatusStart = " F1 = Help";
@@ -40,16 +39,19 @@ class ProgramTest : public ShellTest {
   ProgramTest() {
     InstallSupportFiles();
     worksheetsRun.clear();
-    previous_ = ReplaceWorksheetControllers({[] { Record("demand"); }, [] { Record("single"); },
-                                             [] { Record("dual"); }, [] { Record("panel"); }});
+    for (MenuCommand& command : commands_) {
+      if (command.code == 101) command.run = [] { Record("demand"); };
+      if (command.code == 201) command.run = [] { Record("single"); };
+      if (command.code == 202) command.run = [] { Record("dual"); };
+      if (command.code == 301) command.run = [] { Record("panel"); };
+    }
   }
-  ~ProgramTest() override { ReplaceWorksheetControllers(previous_); }
 
   // Quits from the main screen: Escape, Yes, and a key that cuts the closing screen short.
   HeadlessBackend& Quit() { return backend.Key(kEscape).Key('y').Key(' '); }
 
   ProgramEnd Run(std::string_view tail = {}) {
-    const ProgramEnd end = RunProgram(tail);
+    const ProgramEnd end = RunProgram(tail, commands_);
     EXPECT_EQ(backend.ScriptLeft(), 0u);
     return end;
   }
@@ -60,7 +62,7 @@ class ProgramTest : public ShellTest {
   }
 
  private:
-  WorksheetControllers previous_{};
+  std::vector<MenuCommand> commands_{MenuCommands().begin(), MenuCommands().end()};
 };
 
 TEST_F(ProgramTest, TitleUntilAKeyThenMainScreenThenQuit) {
@@ -176,14 +178,14 @@ TEST_F(ProgramTest, CommandShellHandsTheTerminalOverAndRepaints) {
 
 TEST_F(ProgramTest, ACommandInterpreterThatCannotStartIsReported) {
   interpreter->failure = "/bin/nosuchshell: No such file or directory";
-  backend.Key('x').Key(kAltQ).Key('c').Key(13);
+  backend.Key('x').Key(kAltQ).Key('c').Key(kEnter);
   Quit();
   EXPECT_EQ(Run(), ProgramEnd::Thanks);
   EXPECT_TRUE(EverShown(interpreter->failure));
 }
 
 TEST_F(ProgramTest, HelpForTheMainScreenAndForTheHighlightedEntry) {
-  backend.Key('x').Key(kF1).Key(13).Key(kAltD).Key(kF1).Key(13).Key(kEscape);
+  backend.Key('x').Key(kF1).Key(kEnter).Key(kAltD).Key(kF1).Key(kEnter).Key(kEscape);
   Quit();
   EXPECT_EQ(Run(), ProgramEnd::Thanks);
   EXPECT_TRUE(EverShown(" The Main Menu "));

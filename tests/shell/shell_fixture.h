@@ -12,11 +12,10 @@
 #include <string_view>
 
 #include "../machine/printer_test_support.h"
+#include "app/machine_services.h"
+#include "app/run_state.h"
 #include "kit/core/window_kit.h"
 #include "kit/headless/headless_backend.h"
-#include "machine/printing/printer_port.h"
-#include "machine/system/command_interpreter.h"
-#include "machine/system/disk_space.h"
 
 namespace ohmara::shell_test {
 
@@ -62,29 +61,21 @@ class FakeInterpreter : public CommandInterpreter {
   }
 };
 
-// A headless kit made current, a folder of its own as the current directory, and fakes on the
-// printer port, the disk figures and the command interpreter; all put back afterwards.
+// A headless kit and a fresh run state made current, a folder of its own as the current
+// directory, and fakes on the run's printer port, disk figures and command interpreter.
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    auto fakePrinter = std::make_unique<FakePrinter>();
-    printer = fakePrinter.get();
-    previousPrinter_ = ReplaceFirstParallelPort(std::move(fakePrinter));
-    auto fakeDisk = std::make_unique<FakeDisk>();
-    disk = fakeDisk.get();
-    previousDisk_ = ReplaceDiskSpace(std::move(fakeDisk));
-    auto fakeInterpreter = std::make_unique<FakeInterpreter>();
-    interpreter = fakeInterpreter.get();
-    previousInterpreter_ = ReplaceCommandInterpreter(std::move(fakeInterpreter));
+    run.services.firstParallelPort = std::make_unique<FakePrinter>();
+    printer = static_cast<FakePrinter*>(run.services.firstParallelPort.get());
+    run.services.disk = std::make_unique<FakeDisk>();
+    disk = static_cast<FakeDisk*>(run.services.disk.get());
+    run.services.commandInterpreter = std::make_unique<FakeInterpreter>();
+    interpreter = static_cast<FakeInterpreter*>(run.services.commandInterpreter.get());
   }
-  ~ShellTest() override {
-    ReplaceCommandInterpreter(std::move(previousInterpreter_));
-    ReplaceDiskSpace(std::move(previousDisk_));
-    ReplaceFirstParallelPort(std::move(previousPrinter_));
-    std::filesystem::current_path(previousFolder_);
-  }
+  ~ShellTest() override { std::filesystem::current_path(previousFolder_); }
 
   // The support files the build generated, copied into the test's folder.
   static void InstallSupportFiles() {
@@ -132,15 +123,14 @@ class ShellTest : public ::testing::Test {
   HeadlessBackend backend;
   WindowKit kit{backend};
   CurrentKit current{kit};
+  RunState run;
+  CurrentRun currentRun{run};
   FakePrinter* printer = nullptr;
   FakeDisk* disk = nullptr;
   FakeInterpreter* interpreter = nullptr;
 
  private:
   std::filesystem::path previousFolder_;
-  std::unique_ptr<Printer> previousPrinter_;
-  std::unique_ptr<DiskSpace> previousDisk_;
-  std::unique_ptr<CommandInterpreter> previousInterpreter_;
 };
 
 }  // namespace ohmara::shell_test

@@ -22,7 +22,7 @@ class StartUpTest : public ShellTest {
     test::WriteAll("HOMEVOLT.HLP", "hlp");
   }
   std::string Line(int index) const {
-    return std::string(TheAddressRecord().Line(index), AddressRecord::kLineLength);
+    return std::string(CurrentRunState().address.Line(index), AddressRecord::kLineLength);
   }
 };
 
@@ -57,8 +57,8 @@ TEST_F(StartUpTest, PreparesTheKitDesktopAndClock) {
   EXPECT_EQ(capacities.menuItems, 7);
   EXPECT_EQ(capacities.formFields, 100);
   EXPECT_EQ(kit.IdleTicks(), 18);
-  EXPECT_EQ(TheHelpFileRecord().displayMode, 2);
-  EXPECT_EQ(TheHelpFileRecord().fileName, "HOMEVOLT.HLP");
+  EXPECT_EQ(CurrentRunState().helpFile.displayMode, 2);
+  EXPECT_EQ(CurrentRunState().helpFile.fileName, "HOMEVOLT.HLP");
   ShowScreenNow();
   EXPECT_EQ(backend.Text(1, 71, 8), "09:00:00");
   EXPECT_EQ(backend.At(1, 71).attr, 23);
@@ -68,9 +68,9 @@ TEST_F(StartUpTest, PreparesTheKitDesktopAndClock) {
 
 TEST_F(StartUpTest, WithoutConfigurationTheLinesStayCodeZeroAndNoFileIsMade) {
   PlaceSupportFiles();
-  std::memset(static_cast<void*>(&TheAddressRecord()), 'x', sizeof(AddressRecord));
+  std::memset(static_cast<void*>(&CurrentRunState().address), 'x', sizeof(AddressRecord));
   ASSERT_TRUE(StartUp());
-  for (char c : std::string_view(TheAddressRecord().Line(0), sizeof(AddressRecord))) {
+  for (char c : std::string_view(CurrentRunState().address.Line(0), sizeof(AddressRecord))) {
     ASSERT_EQ(c, '\0');
   }
   EXPECT_FALSE(std::filesystem::exists("homevolt.cfg"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "base/time_of_day.h"
@@ -31,15 +30,9 @@ class FixedClock : public Clock {
   TimeOfDay time_;
 };
 
-// The clock CurrentDate and CurrentTime read. Gives back the one that was there.
-std::unique_ptr<Clock> ReplaceClock(std::unique_ptr<Clock> clock);
-
 // "MM-DD-YYYY", as reports print the date.
 std::string DateText(const TimeOfDay& time);
 // "HH:MM:SS", on the 24-hour clock.
 std::string TimeText(const TimeOfDay& time);
-
-std::string CurrentDate();
-std::string CurrentTime();
 
 }  // namespace ohmara

@@ -13,12 +13,6 @@ extern char** environ;
 namespace ohmara {
 namespace {
 
-std::unique_ptr<CommandInterpreter>& Installed() {
-  static std::unique_ptr<CommandInterpreter> interpreter =
-      std::make_unique<SystemCommandInterpreter>();
-  return interpreter;
-}
-
 // While the interpreter runs, the keyboard's interrupt and quit keys are meant for it alone,
 // and its end is collected here rather than by any SIGCHLD handler: as system() does.
 class ShellOutSignals {
@@ -100,14 +94,5 @@ std::string SystemCommandInterpreter::Run() {
   }
   return {};
 }
-
-std::unique_ptr<CommandInterpreter> ReplaceCommandInterpreter(
-    std::unique_ptr<CommandInterpreter> interpreter) {
-  std::swap(Installed(), interpreter);
-  if (!Installed()) Installed() = std::make_unique<SystemCommandInterpreter>();
-  return interpreter;
-}
-
-std::string RunCommandInterpreter() { return Installed()->Run(); }
 
 }  // namespace ohmara

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace ohmara {
@@ -25,12 +24,5 @@ class SystemCommandInterpreter : public CommandInterpreter {
 
 // $SHELL when set and not empty, else /bin/sh.
 std::string CommandInterpreterPath();
-
-// The interpreter RunCommandInterpreter runs; tests put fakes in its place. Gives back the one
-// that was there.
-std::unique_ptr<CommandInterpreter> ReplaceCommandInterpreter(
-    std::unique_ptr<CommandInterpreter> interpreter);
-
-std::string RunCommandInterpreter();
 
 }  // namespace ohmara

@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::uint64_t kSectorBytes = 512;
 
-std::unique_ptr<DiskSpace>& Installed() {
-  static std::unique_ptr<DiskSpace> source = std::make_unique<FileSystemSpace>();
-  return source;
-}
-
 }  // namespace
 
 std::optional<DiskFigures> FileSystemSpace::Figures(int drive) {
@@ -31,13 +26,5 @@ std::optional<DiskFigures> FileSystemSpace::Figures(int drive) {
   }
   return figures;
 }
-
-std::unique_ptr<DiskSpace> ReplaceDiskSpace(std::unique_ptr<DiskSpace> source) {
-  std::swap(Installed(), source);
-  if (!Installed()) Installed() = std::make_unique<FileSystemSpace>();
-  return source;
-}
-
-std::optional<DiskFigures> DiskFreeSpace(int drive) { return Installed()->Figures(drive); }
 
 }  // namespace ohmara

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace ohmara {
@@ -27,16 +26,11 @@ class DiskSpace {
 
 // The file system that holds the current directory: its blocks as clusters of 512-byte
 // sectors, and as free clusters the blocks a program without special rights may still use.
+// Drive 0, the current one, is the only drive there is; nothing for others and when the
+// system cannot tell.
 class FileSystemSpace : public DiskSpace {
  public:
   std::optional<DiskFigures> Figures(int drive) override;
 };
-
-// DiskFreeSpace's source; replaceable for tests. Gives back the one that was there.
-std::unique_ptr<DiskSpace> ReplaceDiskSpace(std::unique_ptr<DiskSpace> source);
-
-// The figures of a drive: 0 is the current one, the only drive there is; nothing for others
-// and when the system cannot tell.
-std::optional<DiskFigures> DiskFreeSpace(int drive);
 
 }  // namespace ohmara
