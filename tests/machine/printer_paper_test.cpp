@@ -66,15 +66,15 @@ PdfPage FirstPage(const std::string& path) {
   const auto run = test::RunProgram({"pdftotext", "-bbox", "-f", "1", "-l", "1", path, "-"});
   if (!run || run->exitCode != 0) return page;
   std::smatch match;
-  const std::regex size(R"(<page width="([0-9.]+)" height = "([0-9.]+)") ");
-      if (std::regex_search(run->output, match, size)) {
+  const std::regex size(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
+  if (std::regex_search(run->output, match, size)) {
     page.width = std::stod(match[1]);
     page.height = std::stod(match[2]);
   }
-  const std::regex word(R"(<word xMin="([0-9.-]+)" yMin = "([0-9.-]+)" xMax = "([0-9.-]+)" yMax =
-                            "([0-9.-]+)" > ([^ < ]*) <) ");
-      for (auto at = std::sregex_iterator(run->output.begin(), run->output.end(), word);
-           at != std::sregex_iterator(); ++at) {
+  const std::regex word(
+      R"re(<word xMin="([0-9.-]+)" yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">([^<]*)<)re");
+  for (auto at = std::sregex_iterator(run->output.begin(), run->output.end(), word);
+       at != std::sregex_iterator(); ++at) {
     const std::smatch& m = *at;
     page.words.push_back(
         {m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
@@ -107,6 +107,9 @@ struct Sheet {
   PaperSize paper;
   bool embeddedFont;
 };
+void PrintTo(const Sheet& sheet, std::ostream* out) {
+  *out << sheet.paper.name << (sheet.embeddedFont ? " in the embedded font" : " in Courier");
+}
 
 class PdfSheet : public ::testing::TestWithParam<Sheet> {
  protected:
@@ -142,8 +145,7 @@ TEST_P(PdfSheet, KeepsAFullPageInsideTheMargins) {
   const PdfPage page = FirstPage(Print(FullPage()));
   ExpectInsideTheMargins(page);
   // All 66 lines on the one sheet, evenly spaced, the last as wide as the first.
-  ASSERT_EQ(page.words.back().text,
-            "LINE66.................................................................LINE66");
+  ASSERT_EQ(page.words.back().text, "LINE66" + std::string(68, '.') + "LINE66");
   const Word& second = page.words[page.words.size() - 65];
   EXPECT_EQ(second.text.substr(0, 6), "LINE2.");
   const double spacing = (page.words.back().yMin - second.yMin) / 64;
