@@ -33,8 +33,8 @@ fi
 if ! command -v apt-get >/dev/null; then
   echo "These packages are missing and apt-get is not available to install them:" >&2
   echo "  ${missing[*]}" >&2
-  echo "Install them (or your system's packages of the same names) with its package manager," >&2
-  echo "then run this again. README.md lists what each is for." >&2
+  echo "Install them, or your system's packages of the same libraries and tools, with its" >&2
+  echo "package manager, then run this again." >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"
