@@ -5,6 +5,7 @@
 #include "resources/help_file.h"
 #include "resources/help_file_layout.h"
 #include "resources/run_length.h"
+#include "resources/support_folder.h"
 
 namespace ohmara {
 namespace {
@@ -103,7 +104,7 @@ StoredScreen ReadHelpFileScreen(std::string_view file, std::string_view fileName
 
 Loaded<StoredScreen> LoadStoredScreen(const HelpFileRecord& record, int number) {
   std::string path = HelpScreenPath(record, number);
-  std::optional<OpenedFile> file = OpenedFile::Open(path);
+  std::optional<OpenedFile> file = OpenedFile::Open(SupportFilePath(path));
   if (!file) return {LoadStatus::FileNotFound, {}};
   if (record.separateFiles != 0) {
     return {LoadStatus::Ok, ReadStoredScreen(file->Read(0, kLargestScreen), path, number)};

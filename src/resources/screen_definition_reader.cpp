@@ -4,6 +4,7 @@
 #include "resources/file_bytes.h"
 #include "resources/screen_definition_file.h"
 #include "resources/screen_definition_index.h"
+#include "resources/support_folder.h"
 #include "resources/trailing_blanks.h"
 
 namespace ohmara {
@@ -98,7 +99,7 @@ template <typename Entry, typename Parse>
 Loaded<Entry> LoadEntry(std::string_view fileName, ScreenDefinitionSection section, int number,
                         Parse parse) {
   std::string name(WithoutTrailingBlanks(fileName));
-  std::optional<OpenedFile> file = OpenedFile::Open(name);
+  std::optional<OpenedFile> file = OpenedFile::Open(SupportFilePath(name));
   if (!file) return {LoadStatus::FileNotFound, {}};
   // Entries lie within the first 65535 bytes and are small; the whole file is read at once.
   std::string bytes = file->ReadAll();

@@ -10,6 +10,7 @@
 #include "kit/terminal/terminal_backend.h"
 #include "shell/program.h"
 #include "shell/program_arguments.h"
+#include "shell/support_files.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     }
     backend.Restore();
     PrintLine(end == ProgramEnd::Thanks ? stdout : stderr, EndMessage(end));
+    if (end == ProgramEnd::MissingSupportFiles) {
+      std::fputs(MissingSupportFilesDetails(SupportFolders()).c_str(), stderr);
+    }
     return ExitStatus(end);
   } catch (const std::exception& error) {
     // The terminal cannot be used, or the program failed unexpectedly; the backend has given

@@ -39,8 +39,10 @@ std::string UsageText() {
          "  PANEL    the circuit directory\n"
          "Without one, the title screen is shown and then the main menu.\n"
          "\n"
-         "HOMEVOLT.API and HOMEVOLT.HLP must be in the current directory; report heading\n"
-         "lines are kept in homevolt.cfg there. OHMARA_PRINTER chooses the printer.\n"
+         "HOMEVOLT.API and HOMEVOLT.HLP are looked for in the current directory, then in\n"
+         "OHMARA_DATA, then where Ohmara is installed. Report files and homevolt.cfg (the\n"
+         "report heading lines) stay in the current directory. OHMARA_PRINTER chooses the\n"
+         "printer, OHMARA_PAPER (letter or a4) the paper of PDFs; see ohmara(1).\n"
          "\n"
          "  --help     show this text and end\n"
          "  --version  show the version and end\n";

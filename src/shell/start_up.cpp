@@ -6,7 +6,8 @@
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
 #include "kit/core/kit.h"
-#include "machine/system/files.h"
+#include "resources/support_folder.h"
+#include "shell/support_files.h"
 
 namespace ohmara {
 
@@ -26,11 +27,13 @@ bool StartUp() {
   SetWindowOptions(1, 1, 1);
   SetIdleTicks(18);
   ClearScreen();
-  if (FileExists("HOMEVOLT.API") != 0 || FileExists("HOMEVOLT.HLP") != 0) {
+  const std::optional<SupportFolder> support = FindSupportFiles(SupportFolders());
+  if (!support) {
     ClearScreen();
     WriteScreenText(1, 1, 7, kMissingSupportFilesMessage);
     return false;
   }
+  SetSupportFolder(support->path);
   DrawDesktop();
   CurrentRunState().mousePresent = MouseInit();
   SetMousePointerStyle(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "reports/blank_forms.h"
+#include "resources/support_folder.h"
 #include "shell/menu_commands.h"
 #include "shell_fixture.h"
 
@@ -217,6 +219,23 @@ TEST_F(ProgramTest, MissingHelpFileEndsBeforeAnythingIsDrawn) {
   EXPECT_EQ(backend.Presents(), 0);
   EXPECT_TRUE(ScreenRow(1).starts_with("Could not locate support files"));
   EXPECT_EQ(EndMessage(ProgramEnd::MissingSupportFiles), "Could not locate support files");
+}
+
+TEST_F(ProgramTest, FindsTheSupportFilesInOhmaraDataWhenTheCurrentFolderHasNone) {
+  std::filesystem::remove("HOMEVOLT.API");
+  std::filesystem::remove("HOMEVOLT.HLP");
+  ::setenv("OHMARA_DATA", (std::filesystem::path(OHMARA_BUILD_DIR) / "resources").c_str(), 1);
+  backend.Key('x');
+  Quit();
+  const ProgramEnd end = Run();
+  ::unsetenv("OHMARA_DATA");
+  SetSupportFolder("");
+  EXPECT_EQ(end, ProgramEnd::Thanks);
+  // The title screen, the menu bar and the closing screen were all read from there.
+  EXPECT_NE(RowAtInput(0, 22).find(kTitleText), std::string::npos);
+  EXPECT_NE(RowAtInput(1, 1).find("Demand  Cost  Panel  Extras  Quit"), std::string::npos);
+  EXPECT_TRUE(EverShown("Thank you for using"));
+  EXPECT_FALSE(std::filesystem::exists("HOMEVOLT.API"));
 }
 
 }  // namespace

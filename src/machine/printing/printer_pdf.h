@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/printing/printer_paper.h"
+
 namespace ohmara {
 
 struct PdfDocument {
@@ -11,8 +13,13 @@ struct PdfDocument {
   std::string error;  // empty on success
 };
 
-// A job as a Letter-size PDF: one sheet per 66-line page, Courier 12 pt on 12 pt lines, so the
-// 66 lines fill the 11 inches exactly, as on a line printer's continuous paper.
+// A job as a PDF: one sheet per 66-line page, the lines inside the sheet's margins
+// (LayOutSheet). The text is in the embedded monospace font (`fontFile`), so every code page
+// 437 character prints as it shows on screen; without that font (empty, or a file that cannot
+// be read as one) in Courier, with the nearest ASCII character where Courier has none.
+PdfDocument MakeJobPdf(std::string_view job, const PaperSize& paper, const std::string& fontFile);
+
+// The same on this system's paper (ChoosePaper) in its monospace font (MonospaceFontFile).
 PdfDocument MakeJobPdf(std::string_view job);
 
 }  // namespace ohmara
