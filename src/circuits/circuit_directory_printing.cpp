@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/dialogs.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
 #include "machine/system/clock.h"
 #include "records/circuit_directory.h"
 #include "reports/circuit_directory_report.h"
@@ -18,11 +18,9 @@ bool PrintDirectoryOnPrinter() {
   HideMouse();
   StringSink job(ReportEncoding::Printer);
   PrintCircuitDirectory(job, TheCircuitDirectoryRun().record, TheAddressRecord(), CurrentDate());
-  const std::string failure = PrintOnFirstParallelPort(job.text());
+  const std::string failure = SendToPrinter(job.text());
   ShowMouse();
-  // The port was ready, yet the job can still fail on its way (no print service, a full disk
-  // behind a file printer): say so rather than let it pass for printed.
-  if (!failure.empty()) ShowMessage(failure);
+  ReportPrinting(failure);
   return true;
 }
 

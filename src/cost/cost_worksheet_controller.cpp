@@ -123,8 +123,7 @@ void CostWorksheetController::HandleHotKey(int id) {
       CalculateOnRequest();
       break;
     case kKeysHelpKey:
-      ShowHelpScreen(kKeysHelpScreen, TheHelpFileRecord());
-      RunHelpViewer();
+      ShowHelpPage(kKeysHelpScreen);
       break;
     default:  // F7: the cost worksheets have no report on the screen
       break;

@@ -1,6 +1,7 @@
 // The keys that calculate: F8 prints the report, F9 files it, F10 only calculates.
 #include "app/dialogs.h"
 #include "app/notices.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -8,7 +9,6 @@
 #include "cost/cost_worksheet_texts.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
-#include "machine/printing/printer_port.h"
 #include "machine/system/clock.h"
 
 namespace ohmara {
@@ -46,11 +46,9 @@ void CostWorksheetController::Print() {
     ShowEmptyReportWindow();
   } else {
     HideMouse();
-    const std::string failure = PrintOnFirstParallelPort(job.text());
+    const std::string failure = SendToPrinter(job.text());
     ShowMouse();
-    // The port said ready, yet the job can still fail on its way: never let that pass for
-    // printed.
-    if (!failure.empty()) ShowMessage(failure);
+    ReportPrinting(failure);
   }
   // The report has cleaned up the unit names in the record: show them so.
   RedrawForm();
@@ -61,8 +59,7 @@ void CostWorksheetController::File() {
   fileName_ = EnterFileName();
   if (fileName_.valid && fileName_.abandoned) return;
   if (!fileName_.valid) {
-    ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
-    RunHelpViewer();
+    ShowHelpPage(kFileNameRulesPage);
     return;
   }
   WriteBusyText(kCostBusyText2);

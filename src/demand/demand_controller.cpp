@@ -168,8 +168,7 @@ bool HandleHotKey(DemandSession& s, int id) {
     case kCalculate:
       return demand::CalculateNow();
     case kKeysHelp:
-      ShowHelpScreen(kKeysPage, TheHelpFileRecord());
-      RunHelpViewer();
+      ShowHelpPage(kKeysPage);
       return true;
     default:
       return true;

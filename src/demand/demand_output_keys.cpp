@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/file_name_entry.h"
 #include "app/notices.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -12,7 +13,6 @@
 #include "demand/demand_session.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
-#include "machine/printing/printer_port.h"
 #include "machine/system/clock.h"
 #include "reports/calculate_demand.h"
 #include "reports/demand_report.h"
@@ -68,10 +68,9 @@ bool PrintReport() {
   CalculateWorksheet();
   StringSink job(ReportEncoding::Printer);
   PrintDemandReport(job, DemandRun().worksheet, TheAddressRecord(), CurrentDate());
-  const std::string failure = PrintOnFirstParallelPort(job.text());
+  const std::string failure = SendToPrinter(job.text());
   WriteKeyLine();
-  // The port said ready, yet the job can still fail on its way: never let that pass for printed.
-  if (!failure.empty()) ShowMessage(failure);
+  ReportPrinting(failure);
   return true;
 }
 
@@ -80,8 +79,7 @@ bool WriteReportToFile() {
   if (entry.valid && entry.abandoned) return false;
   if (!entry.valid) {
     // A refused name, Escape in the name box or a full disk: the page on file names.
-    ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
-    RunHelpViewer();
+    ShowHelpPage(kFileNameRulesPage);
     return true;
   }
   ShowBusy(DiskBusyText());

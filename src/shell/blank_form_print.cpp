@@ -4,8 +4,8 @@
 
 #include "app/dialogs.h"
 #include "app/notices.h"
+#include "app/printing.h"
 #include "kit/core/kit.h"
-#include "machine/printing/printer_port.h"
 
 namespace ohmara {
 
@@ -13,11 +13,9 @@ void PrintBlankForm(BlankForm form) {
   if (!EnsurePrinterReady(PrinterQuestionColumn(form), PrinterRule::BlankForm)) return;
   const int notice = ShowPrintingNotice();
   ShowScreenNow();
-  const std::string failure = PrintOnFirstParallelPort(BlankFormPrinterJob(form));
+  const std::string failure = SendToPrinter(BlankFormPrinterJob(form));
   CloseWindow(notice);
-  // The port was ready, yet the job can still fail on its way (no print service, a full disk
-  // behind a file printer): say so rather than let it pass for printed.
-  if (!failure.empty()) ShowMessage(failure);
+  ReportPrinting(failure);
 }
 
 }  // namespace ohmara

@@ -5,8 +5,11 @@
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
+#include "base/fatal.h"
+#include "base/file_replace.h"
 #include "kit/core/kit.h"
 #include "machine/system/files.h"
+#include "resources/support_file_check.h"
 
 namespace ohmara {
 
@@ -31,6 +34,15 @@ bool StartUp() {
     WriteScreenText(1, 1, 7, kMissingSupportFilesMessage);
     return false;
   }
+  // Damage found now, before any work is typed in, rather than when the entry is first needed.
+  for (const std::string& damage :
+       {CheckScreenDefinitionFile("HOMEVOLT.API"), CheckHelpFile("HOMEVOLT.HLP")}) {
+    if (!damage.empty()) {
+      Fatal(damage + "\nOhmara cannot start: replace the file with a sound copy.");
+    }
+  }
+  // Saves cut short by an earlier run that was killed leave their temporary files behind.
+  RemoveStaleSaveFiles(".");
   DrawDesktop();
   RememberMousePresent(MouseInit());
   SetMousePointerStyle(0);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "../machine/printer_test_support.h"
 #include "kit/core/window_kit.h"
@@ -41,6 +42,12 @@ class FakePrinter : public Printer {
     if (failure.empty()) jobs += job;
     return failure;
   }
+  std::string reason;   // NotReadyReason
+  std::string outcome;  // JobOutcome
+  std::string advice;   // TakeOneTimeAdvice, once
+  std::string NotReadyReason() override { return reason; }
+  std::string JobOutcome() override { return outcome; }
+  std::string TakeOneTimeAdvice() override { return std::exchange(advice, {}); }
 };
 
 class FakeDisk : public DiskSpace {

@@ -122,6 +122,7 @@ class WindowKit {
   int LastMouseRow() const { return mouseRow_; }
   int LastMouseColumn() const { return mouseColumn_; }
   bool WaitForKey(int timeoutTicks, bool consume);
+  bool TakeEscape(int milliseconds);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
   // The menu bar (ClearMenus, LoadMenus, MenuBarOn and the rest act on it); the menus library

@@ -43,8 +43,13 @@ int WindowKit::ShowDialog(int row, int column, int boxColour, int buttonColour,
   }
   int buttonsWidth = -2;
   for (const Button& b : buttons) buttonsWidth += static_cast<int>(Label(b).size()) + 2;
-  const int width =
-      std::min(kScreenColumns, std::max(static_cast<int>(prompt.size()) + 4, buttonsWidth + 4));
+  // A prompt may carry a second, shorter line after a line feed: it goes on the row below.
+  const std::size_t feed = prompt.find('\n');
+  const std::string_view detail =
+      feed == std::string_view::npos ? std::string_view() : prompt.substr(feed + 1);
+  prompt = prompt.substr(0, feed);
+  const int promptWidth = static_cast<int>(std::max(prompt.size(), detail.size()));
+  const int width = std::min(kScreenColumns, std::max(promptWidth + 4, buttonsWidth + 4));
 
   KitWindow box = MakeLooseWindow(kBoxRows, width, boxColour, kBorderStyle, kShadowRightBelow);
   const int inside = box.imageColumns;
@@ -58,6 +63,7 @@ int WindowKit::ShowDialog(int row, int column, int boxColour, int buttonColour,
     }
   };
   put(1, std::max(1, (inside - static_cast<int>(prompt.size())) / 2 + 1), prompt, boxColour);
+  put(2, std::max(1, (inside - static_cast<int>(detail.size())) / 2 + 1), detail, boxColour);
   put(3, 1, std::string(static_cast<std::size_t>(inside), '\xC4'), boxColour);
   ShowLooseWindow(box, row, column);
   // The line meets the sides of the frame.
