@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include <exception>
+
 #include "app/dialogs.h"
 #include "app/notices.h"
 #include "app/run_state.h"
@@ -26,8 +28,24 @@ class PrinterWaiting {
   PrinterWaiting(const PrinterWaiting&) = delete;
   PrinterWaiting& operator=(const PrinterWaiting&) = delete;
 
+  // What went wrong in the hook (the terminal lost, say), passed on once the printer is done:
+  // it must not unwind through the print service's library.
+  void RethrowFailure() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
  private:
   bool KeepWaiting() {
+    if (failure_) return false;
+    try {
+      return KeepScreenAlive();
+    } catch (...) {
+      failure_ = std::current_exception();
+      return false;
+    }
+  }
+
+  bool KeepScreenAlive() {
     // Called only once the service has been silent a while: a quick answer shows nothing.
     if (notice_ == 0 && (notice_ = NextFreeWindow()) != 0) {
       OpenWindow(notice_, kNoticeRows, kNoticeColumns, kDesktopAttribute, 2, kShadowRightBelow, 0,
@@ -41,18 +59,23 @@ class PrinterWaiting {
 
   PrinterWaitHook previous_;
   int notice_ = 0;
+  std::exception_ptr failure_;
 };
 
 }  // namespace
 
 bool PrinterIsReady() {
   const PrinterWaiting waiting;
-  return PrinterReady(0) == 1;
+  const bool ready = PrinterReady(0) == 1;
+  waiting.RethrowFailure();
+  return ready;
 }
 
 std::string SendToPrinter(std::string_view job) {
   const PrinterWaiting waiting;
-  return PrintOnFirstParallelPort(job);
+  std::string failure = PrintOnFirstParallelPort(job);
+  waiting.RethrowFailure();
+  return failure;
 }
 
 void ReportPrinting(const std::string& failure) {

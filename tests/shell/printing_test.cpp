@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/desktop.h"
 #include "kit/core/kit.h"
 #include "machine/printing/printer_wait.h"
@@ -37,6 +39,15 @@ TEST_F(PrintingTest, EscapeStopsAWaitingJobAndOtherKeysStay) {
   EXPECT_TRUE(DesktopShown());           // the notice is gone again
   EXPECT_TRUE(WaitForKey(0, true));      // the "a" typed meanwhile is still there
   EXPECT_TRUE(KeepWaitingForPrinter());  // no hook is left behind
+}
+
+TEST_F(PrintingTest, AFailureWhileWaitingReachesTheCallerOnceThePrinterGaveUp) {
+  PrintSlowly(100000);
+  // The headless screen fails as the terminal might: the printer is told to stop, then the
+  // failure goes on to the caller (never through the print service's library).
+  EXPECT_THROW(SendToPrinter("JOB\r\n"), std::runtime_error);
+  EXPECT_EQ(printer->failure, "Printing on the CUPS printer q was stopped");
+  EXPECT_TRUE(KeepWaitingForPrinter());
 }
 
 TEST_F(PrintingTest, AQuickJobShowsNoWaitingNotice) {
