@@ -34,6 +34,7 @@ void ShowOutcomeNotice(std::string_view text) {
   // Text from column 5 with as much room after it, within the screen's width.
   constexpr int kMargins = 8;
   constexpr int kWidest = 78;
+  if (NextFreeWindow() == 0) return;  // every window in use: the news is not worth an error
   const int columns = std::clamp(static_cast<int>(text.size()) + kMargins, 24, kWidest);
   const int handle = ShowNotice(5, columns, text.substr(0, columns - kMargins));
   WaitForKey(kOneSecondTicks, false);

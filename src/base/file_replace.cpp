@@ -72,7 +72,7 @@ std::string ReplaceFile(const std::string& given, std::string_view bytes) {
   // read-only file read-only even for a user whom the system would let write it.
   if (exists && S_ISREG(old.st_mode) &&
       ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
-    return given + " is read-only: choose another name, or make the file writable";
+    return given + " is read-only: make the file writable and try again";
   }
 
   std::string pattern = path + std::string(kSavingMark) + std::to_string(::getpid()) + "-" +
