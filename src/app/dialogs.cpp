@@ -24,7 +24,7 @@ bool AskForPrinter(int pointerColumn) {
     ShowMessage(advice);
   }
   MoveMouseTo(kQuestionPointerRow, pointerColumn);
-  // The spec's question, with the reason the printer gave on the line under it.
+  // The question as it always reads, with the printer's reason on the line under it.
   std::string prompt(kPrinterPrompt);
   if (const std::string reason = printer.NotReadyReason(); !reason.empty()) {
     prompt += "\n" + reason;

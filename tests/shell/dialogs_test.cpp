@@ -114,7 +114,7 @@ TEST_F(DialogsTest, PrinterQuestionSaysWhyAndReadyThatFailsExplains) {
   EXPECT_NE(backend.TextAtInput(0, 11, 1, 80).find("OHMARA_PRINTER=lpt1 names no printer"),
             std::string::npos);
   EXPECT_NE(backend.TextAtInput(0, 12, 1, 80).find("Use cups, ..."), std::string::npos);
-  // The spec's question on its row, the reason on the row under it.
+  // The question on its row, the reason on the row under it.
   EXPECT_NE(backend.TextAtInput(1, 11, 1, 80).find("Turn on or enable printer"), std::string::npos);
   EXPECT_NE(backend.TextAtInput(1, 12, 1, 80).find("The CUPS printer q is paused"),
             std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(DialogsTest, PrinterQuestionSaysWhyAndReadyThatFailsExplains) {
   EXPECT_NE(backend.TextAtInput(2, 12, 1, 80).find("The CUPS printer q is paused"),
             std::string::npos);
 
-  // The advice is heard once; a printer without a reason keeps the spec's box as it was.
+  // The advice is heard once; a printer without a reason keeps the box as it always was.
   printer->reason.clear();
   backend.Key('e');
   EXPECT_FALSE(EnsurePrinterReady(kPrinterPointerColumn));
