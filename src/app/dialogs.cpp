@@ -1,7 +1,10 @@
 #include "app/dialogs.h"
 
+#include <string>
+
 #include "app/desktop.h"
 #include "app/machine_services.h"
+#include "app/printing.h"
 #include "app/screen_attributes.h"
 #include "kit/core/kit.h"
 
@@ -16,9 +19,23 @@ int AskCentred(std::string_view prompt, std::string_view button1 = {}, char hot1
 }
 
 bool AskForPrinter(int pointerColumn) {
+  Printer& printer = FirstParallelPort();
+  if (const std::string advice = printer.TakeOneTimeAdvice(); !advice.empty()) {
+    ShowMessage(advice);
+  }
   MoveMouseTo(kQuestionPointerRow, pointerColumn);
+  // The question as it always reads, with the printer's reason on the line under it.
+  std::string prompt(kPrinterPrompt);
+  if (const std::string reason = printer.NotReadyReason(); !reason.empty()) {
+    prompt += "\n" + reason;
+  }
   // Only an answer of Ready counts, and only when the printer has really become ready.
-  return AskCentred(kPrinterPrompt, "Ready", 'R', "Exit", 'E') == 1 && PrinterReady(0) == 1;
+  if (AskCentred(prompt, "Ready", 'R', "Exit", 'E') != 1) return false;
+  if (PrinterIsReady()) return true;
+  const std::string reason = printer.NotReadyReason();
+  ShowMessage(reason.empty() ? std::string(kNothingPrinted)
+                             : std::string(kNothingPrinted) + "\n" + reason);
+  return false;
 }
 
 }  // namespace
@@ -31,7 +48,7 @@ bool AskYesNo(std::string_view prompt, int pointerColumn) {
 int ShowMessage(std::string_view message) { return AskCentred(message); }
 
 bool EnsurePrinterReady(int pointerColumn, PrinterRule rule) {
-  if (PrinterReady(0) == 1) return true;
+  if (PrinterIsReady()) return true;
   if (rule == PrinterRule::Worksheet) return AskForPrinter(pointerColumn);
   ShowMouse();
   if (AskForPrinter(pointerColumn)) return true;

@@ -16,6 +16,9 @@ inline constexpr std::string_view kClearDualRatePrompt =
 inline constexpr std::string_view kClearDirectoryPrompt =
     "You are about to CLEAR the directory screen";
 inline constexpr std::string_view kPrinterPrompt = "Turn on or enable printer ";
+// After Ready, when the printer is still not ready (the reason follows on the next line).
+inline constexpr std::string_view kNothingPrinted =
+    "The printer is still not ready: nothing was printed";
 
 // Where the mouse pointer goes (row 15, this column) before each kind of question.
 inline constexpr int kQuestionPointerRow = 15;
@@ -38,7 +41,9 @@ enum class PrinterRule {
 };
 
 // True when printing may start now: the printer is ready, or the user made it ready and
-// answered Ready to "Turn on or enable printer ".
+// answered Ready to "Turn on or enable printer ". The question shows the printer's reason for
+// not being ready under its text; after Ready, a printer still not ready is explained in a
+// message box.
 bool EnsurePrinterReady(int pointerColumn, PrinterRule rule = PrinterRule::Worksheet);
 
 }  // namespace ohmara

@@ -19,7 +19,8 @@ struct FileNameEntry {
 FileNameEntry EnterFileName();
 
 // The name rules: a plain 8.3 name (no drive, no directory, no blank or control character, not
-// empty), the name part not empty, and no ".EXE", ".COM", ".BAT" or ".SYS" in capitals.
+// empty), the name part not empty, no ".EXE", ".COM", ".BAT" or ".SYS" in capitals, and not
+// one of the program's own files (HOMEVOLT.API, HOMEVOLT.HLP, homevolt.cfg) in any letter case.
 bool IsAcceptableFileName(std::string_view name);
 
 }  // namespace ohmara

@@ -1,5 +1,7 @@
 #include "app/notices.h"
 
+#include <algorithm>
+
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "kit/core/kit.h"
@@ -26,6 +28,17 @@ int ShowNotice(int rows, int columns, std::string_view text) {
 
 int ShowPrintingNotice() {
   return ShowNotice(5, 57, " Please be Patient while I print you this form");
+}
+
+void ShowOutcomeNotice(std::string_view text) {
+  // Text from column 5 with as much room after it, within the screen's width.
+  constexpr int kMargins = 8;
+  constexpr int kWidest = 78;
+  if (NextFreeWindow() == 0) return;  // every window in use: the news is not worth an error
+  const int columns = std::clamp(static_cast<int>(text.size()) + kMargins, 24, kWidest);
+  const int handle = ShowNotice(5, columns, text.substr(0, columns - kMargins));
+  WaitForKey(kOneSecondTicks, false);
+  CloseWindow(handle);
 }
 
 void ShowScreenNow() { WaitForKey(0, false); }

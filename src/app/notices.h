@@ -15,6 +15,10 @@ enum class NoticeKey { Consume, Keep };
 // pressed, then closes it. " Screen saved" and " File to disk" are shown this way.
 void ShowBriefNotice(std::string_view text, NoticeKey key);
 
+// Shows text in a centred notice as wide as it needs for one second, or until a key is pressed
+// (the key stays for the next read), then closes it: what became of a print job.
+void ShowOutcomeNotice(std::string_view text);
+
 // Puts what has been drawn on the display now, before work that takes a while (printing), as
 // the kit otherwise does only when it waits for input. A key already typed stays for the next
 // read.

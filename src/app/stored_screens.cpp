@@ -1,5 +1,6 @@
 #include "app/stored_screens.h"
 
+#include "app/dialogs.h"
 #include "app/run_state.h"
 #include "kit/core/kit.h"
 
@@ -14,9 +15,15 @@ int OpenStoredScreen(int screen) {
   return LastLoadStatus() == 0 ? handle : 0;
 }
 
-void ShowCurrentHelp() {
-  ShowHelpScreen(HelpContext(), CurrentRunState().helpFile);
+void ShowHelpPage(int page) {
+  ShowHelpScreen(page, CurrentRunState().helpFile);
+  if (LastLoadStatus() != 0) {
+    ShowMessage(kHelpNotAvailable);
+    return;
+  }
   RunHelpViewer();
 }
+
+void ShowCurrentHelp() { ShowHelpPage(HelpContext()); }
 
 }  // namespace ohmara

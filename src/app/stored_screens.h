@@ -27,6 +27,11 @@ int ScreenForDisplay(int colour, int monochrome);
 // shown (the help file cannot be opened).
 int OpenStoredScreen(int screen);
 
+// A help page until the user closes it; a page that cannot be read (the help file gone or
+// damaged during the run) says so in a message box instead.
+inline constexpr std::string_view kHelpNotAvailable = "Help is not available";
+void ShowHelpPage(int page);
+
 // F1: the help page of the current help context, until the user closes it.
 void ShowCurrentHelp();
 

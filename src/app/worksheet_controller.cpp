@@ -126,8 +126,7 @@ void WorksheetController::HandleKey(int id) {
       ShowOwnScreen();
       return;
     case kKeysHelpKey:
-      ShowHelpScreen(variant_.keysHelpPage, CurrentRunState().helpFile);
-      RunHelpViewer();
+      ShowHelpPage(variant_.keysHelpPage);
       return;
     default:
       break;

@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/file_name_entry.h"
 #include "app/machine_services.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -19,7 +20,7 @@ void WriteBusyText(std::string_view text, bool showAtOnce) {
 
 std::string PrintJob(std::string_view job) {
   HideMouse();
-  const std::string failure = PrintOnFirstParallelPort(job);
+  const std::string failure = SendToPrinter(job);
   ShowMouse();
   return failure;
 }
@@ -35,8 +36,7 @@ void FileReport(WorksheetController& worksheet, const ReportFiling& filing) {
   if (entry.valid && entry.abandoned) return;
   if (!entry.valid) {
     // A refused name, Escape in the name box or a full disk: the page on file names.
-    ShowHelpScreen(kFileNameRulesPage, CurrentRunState().helpFile);
-    RunHelpViewer();
+    ShowHelpPage(kFileNameRulesPage);
     return;
   }
   WriteBusyText(kDiskBusyText, true);

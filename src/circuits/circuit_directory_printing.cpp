@@ -4,6 +4,7 @@
 
 #include "app/dialogs.h"
 #include "app/machine_services.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/worksheet_report_keys.h"
 #include "kit/forms/forms.h"
@@ -17,7 +18,7 @@ void PrintDirectory(WorksheetController&) {
   StringSink job(ReportEncoding::Printer);
   RunState& run = CurrentRunState();
   PrintCircuitDirectory(job, run.circuitDirectory.record, run.address, CurrentDate());
-  if (const std::string failure = PrintJob(job.text()); !failure.empty()) ShowMessage(failure);
+  ReportPrinting(PrintJob(job.text()));
   // Printing moved the descriptions to the left of their fields: show them so.
   RedrawForm();
 }

@@ -3,6 +3,7 @@
 
 #include "app/dialogs.h"
 #include "app/machine_services.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/worksheet_report_keys.h"
 #include "app/worksheet_texts.h"
@@ -41,8 +42,8 @@ void PrintCostReport(WorksheetController& worksheet, const CostReport& report) {
   StringSink job(ReportEncoding::Printer);
   if (report.print(CurrentDate(), job) == PrintOutcome::EmptyReport) {
     ShowEmptyReportWindow(report);
-  } else if (const std::string failure = PrintJob(job.text()); !failure.empty()) {
-    ShowMessage(failure);
+  } else {
+    ReportPrinting(PrintJob(job.text()));
   }
   // The report has cleaned up the unit names in the record: show them so.
   RedrawForm();

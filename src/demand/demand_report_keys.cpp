@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 #include "app/machine_services.h"
+#include "app/printing.h"
 #include "app/run_state.h"
 #include "app/worksheet_report_keys.h"
 #include "app/worksheet_texts.h"
@@ -40,7 +41,7 @@ void PrintReport(WorksheetController& worksheet) {
   PrintDemandReport(job, run.demand.worksheet, run.address, CurrentDate());
   const std::string failure = PrintJob(job.text());
   worksheet.WriteKeyLine();
-  if (!failure.empty()) ShowMessage(failure);
+  ReportPrinting(failure);
 }
 
 void WriteReportToFile(WorksheetController& worksheet) {

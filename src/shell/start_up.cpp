@@ -5,7 +5,10 @@
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
+#include "base/fatal.h"
+#include "base/file_replace.h"
 #include "kit/core/kit.h"
+#include "resources/support_file_check.h"
 #include "resources/support_folder.h"
 #include "shell/support_files.h"
 
@@ -34,6 +37,15 @@ bool StartUp() {
     return false;
   }
   SetSupportFolder(support->path);
+  // Damage found now, before any work is typed in, rather than when the entry is first needed.
+  for (const std::string& damage : {CheckScreenDefinitionFile(SupportFilePath("HOMEVOLT.API")),
+                                    CheckHelpFile(SupportFilePath("HOMEVOLT.HLP"))}) {
+    if (!damage.empty()) {
+      Fatal(damage + "\nOhmara cannot start: replace the file with a sound copy.");
+    }
+  }
+  // Saves cut short by an earlier run that was killed leave their temporary files behind.
+  RemoveStaleSaveFiles(".");
   DrawDesktop();
   CurrentRunState().mousePresent = MouseInit();
   SetMousePointerStyle(0);

@@ -161,7 +161,7 @@ TEST_F(DirectoryUiTest, PrinterThatIsNotReady) {
   const Case cases[] = {
       {"Exit", {kOff}, 'e', false},
       {"Escape", {kOff}, kEscape, false},
-      {"Ready while still off", {kOff}, 'r', false},
+      {"Ready while still off: said so in a message", {kOff}, 'r', false},
       {"switched on, then Ready", {kOff, kPrinterReadyStatus}, 'r', true},
   };
   for (const Case& c : cases) {
@@ -169,6 +169,7 @@ TEST_F(DirectoryUiTest, PrinterThatIsNotReady) {
     printer->jobs.clear();
     printer->statuses.assign(c.statuses.begin(), c.statuses.end());
     Keys({kF8, c.answer});
+    if (c.answer == 'r' && !c.printed) Keys({kEnter});  // the message box
     backend.Keys("X");  // still in the directory: typed into the panel name
     Leave();
     Visit();

@@ -82,9 +82,11 @@ TEST_F(CostReportsUiTest, F8WithThePrinterStillOffAfterReadyDoesNothingMore) {
   TypeSingleRateUnit();
   Key(F(8));
   Keys("r");  // Ready, but the printer stays off
+  Key(13);    // the message that says so
   Leave();
   RunSingle();
-  EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3, "Turn on or enable printer"));
+  EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 4, "Turn on or enable printer"));
+  EXPECT_TRUE(ScreenHolds(backend.ScreensAtInput().size() - 3, "nothing was printed"));
   EXPECT_EQ(printer->statusQuestions, 2);  // one question, no second one
   EXPECT_TRUE(printer->jobs.empty());
   EXPECT_EQ(Stored(CurrentRunState().singleRate.rows[0].cost.units), 0);  // nothing was calculated

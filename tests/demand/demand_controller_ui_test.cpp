@@ -240,10 +240,11 @@ TEST_F(DemandControllerTest, PrinterRule) {
     printer->statuses = c.statuses;
     Key(F(8));
     if (c.answer != 0) Key(c.answer);
+    if (!c.printed && c.answer == 'r') Key(13);  // the message saying why nothing printed
     const std::size_t after = Key(kEscape);
     Key('y');
     Run();
-    // No second question and no message before the worksheet waits again.
+    // No second question before the worksheet waits again.
     EXPECT_FALSE(ShownAt(after, "Turn on or enable printer"));
     EXPECT_EQ(RowAt(after, 25), kKeyLine);
     DemandWorksheet expected = test::CompleteWorksheet();

@@ -1,6 +1,7 @@
 #include "machine/printing/printer_cups.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -8,12 +9,16 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "machine/printing/printer.h"
 #include "machine/printing/printer_default.h"
+#include "machine/printing/printer_wait.h"
 #include "printer_test_support.h"
 
 namespace ohmara {
@@ -150,6 +155,7 @@ TEST_F(CupsSchedulerTest, JobArrivesWithItsPages) {
   CupsPrinter printer("q", socket_);
   EXPECT_EQ(printer.Status(), kPrinterReadyStatus);
   ASSERT_EQ(printer.Print(test::NumberedLines(132)), "");
+  EXPECT_EQ(printer.JobOutcome(), "Printed on q");
   ASSERT_TRUE(JobArrived()) << test::ReadAll(root_ / "log/error_log");
 
   EXPECT_EQ(test::PdfPageCount(job_), 2);
@@ -167,20 +173,28 @@ TEST_F(CupsSchedulerTest, JobArrivesWithItsPages) {
       10s));
 }
 
-TEST_F(CupsSchedulerTest, QueueThatCannotPrintIsNotReady) {
+TEST_F(CupsSchedulerTest, QueueThatCannotPrintIsNotReadyAndSaysWhy) {
   CupsPrinter printer("q", socket_);
   Admin({"cupsdisable", "q"});
   EXPECT_NE(printer.Status(), kPrinterReadyStatus);
+  EXPECT_EQ(printer.NotReadyReason(), "The CUPS printer q is paused");
   Admin({"cupsenable", "q"});
   EXPECT_EQ(printer.Status(), kPrinterReadyStatus);
+  EXPECT_EQ(printer.NotReadyReason(), "");
 
   Admin({"cupsreject", "q"});
   EXPECT_NE(printer.Status(), kPrinterReadyStatus);
+  EXPECT_EQ(printer.NotReadyReason(), "The CUPS printer q is not accepting jobs");
   EXPECT_NE(printer.Print("X\r\n"), "");
 
   Admin({"lpadmin", "-x", "q"});
   EXPECT_NE(printer.Status(), kPrinterReadyStatus);
-  EXPECT_EQ(printer.Print("X\r\n"), "The CUPS printer q does not exist");
+  EXPECT_EQ(printer.NotReadyReason(), "There is no CUPS printer named q");
+  EXPECT_EQ(printer.Print("X\r\n"), "There is no CUPS printer named q");
+
+  CupsPrinter nothing("q", (root_ / "run/none.sock"));
+  EXPECT_NE(nothing.Status(), kPrinterReadyStatus);
+  EXPECT_EQ(nothing.NotReadyReason(), "The CUPS print service cannot be reached");
 }
 
 TEST_F(CupsSchedulerTest, WithoutSettingTheDefaultQueueOrElsePdfFilesAreUsed) {
@@ -189,15 +203,80 @@ TEST_F(CupsSchedulerTest, WithoutSettingTheDefaultQueueOrElsePdfFilesAreUsed) {
   EXPECT_EQ(printer.Status(), kPrinterReadyStatus);
   ASSERT_EQ(printer.Print("NO DEFAULT YET\r\n"), "");
   EXPECT_EQ(test::PdfPageCount(pdfs / "ohmara-1.pdf"), 1);
+  EXPECT_EQ(printer.JobOutcome(), "Saved as " + (pdfs / "ohmara-1.pdf"));
 
   Admin({"lpadmin", "-d", "q"});
   Admin({"cupsdisable", "q"});
   EXPECT_NE(printer.Status(), kPrinterReadyStatus);  // the default queue now answers
+  EXPECT_EQ(printer.NotReadyReason(), "The default CUPS printer is paused");
   Admin({"cupsenable", "q"});
+  EXPECT_EQ(printer.Status(), kPrinterReadyStatus);
   ASSERT_EQ(printer.Print("TO THE QUEUE\r\n"), "");
+  EXPECT_EQ(printer.JobOutcome(), "Printed on q");
   ASSERT_TRUE(JobArrived());
   EXPECT_NE(test::PdfPageTexts(job_).at(0).find("TO THE QUEUE"), std::string::npos);
   EXPECT_FALSE(fs::exists(pdfs / "ohmara-2.pdf"));
+}
+
+// A print server that takes connections and never says a word.
+class SilentServer {
+ public:
+  explicit SilentServer(std::string path) : path_(std::move(path)) {
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+    ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    thread_ = std::thread([this] {
+      std::vector<int> taken;
+      while (!stop_) {
+        pollfd wait{listener_, POLLIN, 0};
+        if (::poll(&wait, 1, 50) > 0) taken.push_back(::accept(listener_, nullptr, nullptr));
+      }
+      for (int fd : taken) ::close(fd);
+    });
+  }
+  ~SilentServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+ private:
+  std::string path_;
+  int listener_ = -1;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+TEST(CupsSilentServer, EveryWaitIsBoundedAndCanBeStopped) {
+  const test::TempFolder folder;
+  const std::string socket = folder / "silent.sock";
+  const SilentServer server(socket);
+  using Clock = std::chrono::steady_clock;
+  // A queue asked by name (the library's own look-up would search on for a minute and more) and
+  // the default destination.
+  for (const std::string queue : {"q", ""}) {
+    SCOPED_TRACE(queue);
+    CupsPrinter printer(queue, socket, 1s);
+    const auto start = Clock::now();
+    EXPECT_EQ(printer.Status(), 0x81);
+    EXPECT_EQ(printer.NotReadyReason(), "The CUPS print service does not answer");
+    EXPECT_EQ(printer.Print("X\r\n"), "The CUPS print service does not answer");
+    EXPECT_LT(Clock::now() - start, 30s);  // the library alone would wait minutes
+
+    // The user stops the wait: the hook is asked while the server is silent.
+    int asks = 0;
+    const PrinterWaitHook previous = SetPrinterWaitHook([&] { return ++asks < 2; });
+    CupsPrinter patient(queue, socket, 3600s);
+    EXPECT_EQ(patient.Status(), 0x81);
+    EXPECT_EQ(patient.NotReadyReason(), "Stopped waiting for the CUPS print service");
+    EXPECT_EQ(asks, 2);
+    SetPrinterWaitHook(previous);
+  }
 }
 
 }  // namespace

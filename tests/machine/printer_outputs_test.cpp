@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "machine/printing/printer.h"
 #include "machine/printing/printer_device.h"
@@ -49,10 +51,29 @@ TEST(PdfJob, HasOnePageForEverySixtySixLines) {
   EXPECT_NE(pages[1].find("LINE 67"), std::string::npos);
   EXPECT_NE(pages[1].find("LINE 132"), std::string::npos);
   EXPECT_NE(pages[2].find("TOTAL"), std::string::npos);
+}
 
-  // Another job replaces the file whole.
-  ASSERT_EQ(printer.Print("ONLY\r\n"), "");
-  EXPECT_EQ(test::PdfPageCount(folder / "report.pdf"), 1);
+TEST(PdfFilePrinter, NumbersLaterJobsAndNeverReplacesAFile) {
+  const test::TempFolder folder;
+  std::filesystem::create_directories(folder / "run.d");
+  test::WriteAll(folder / "report-2.pdf", "someone's file");
+  struct Case {
+    std::string setting;
+    std::vector<std::string> files;  // the jobs' files, in order
+  };
+  const Case cases[] = {
+      {folder / "report.pdf", {"report.pdf", "report-3.pdf", "report-4.pdf"}},
+      {folder / "run.d/plain", {"run.d/plain", "run.d/plain-2", "run.d/plain-3"}},
+  };
+  for (const Case& c : cases) {
+    PdfFilePrinter printer(c.setting);
+    for (std::size_t job = 0; job < c.files.size(); ++job) {
+      ASSERT_EQ(printer.Print(test::NumberedLines(66 * static_cast<int>(job + 1))), "");
+      EXPECT_EQ(printer.JobOutcome(), "Saved as " + (folder / c.files[job]));
+      EXPECT_EQ(test::PdfPageCount(folder / c.files[job]), static_cast<int>(job + 1));
+    }
+  }
+  EXPECT_EQ(test::ReadAll(folder / "report-2.pdf"), "someone's file");
 }
 
 TEST(NumberedPdfPrinter, MakesANewFilePerJobAndNeverOverwrites) {
@@ -64,6 +85,7 @@ TEST(NumberedPdfPrinter, MakesANewFilePerJobAndNeverOverwrites) {
   EXPECT_EQ(test::ReadAll(folder / "ohmara-1.pdf"), "someone's file");
   EXPECT_EQ(test::PdfPageCount(folder / "ohmara-2.pdf"), 1);
   EXPECT_EQ(test::PdfPageCount(folder / "ohmara-3.pdf"), 2);
+  EXPECT_EQ(printer.JobOutcome(), "Saved as " + (folder / "ohmara-3.pdf"));
 
   NumberedPdfPrinter nowhere(folder / "missing");
   EXPECT_NE(nowhere.Print("X\r\n"), "");
@@ -85,6 +107,8 @@ TEST_F(DevicePrinterTest, WithoutReaderIsNotReady) {
 
   DevicePrinter missing(folder_ / "no-such-device");
   EXPECT_NE(missing.Status(), kPrinterReadyStatus);
+  EXPECT_NE(missing.NotReadyReason().find("no-such-device cannot be opened"), std::string::npos)
+      << missing.NotReadyReason();
 
   // A plain file is no device: it is neither ready nor written.
   test::WriteAll(folder_ / "plain", "keep");

@@ -184,9 +184,10 @@ TEST(PdfJob, IsOnThePaperOhmaraPaperNamesAndRefusesAnUnknownOne) {
   const std::string saved = before == nullptr ? "" : before;
   for (const auto& [value, size] : {std::pair{"a4", "(A4)"}, std::pair{"LETTER", "(letter)"}}) {
     ::setenv("OHMARA_PAPER", value, 1);
-    PdfFilePrinter printer(folder / "job.pdf");
+    const std::string path = folder / (std::string(value) + ".pdf");  // never numbered
+    PdfFilePrinter printer(path);
     ASSERT_EQ(printer.Print("X\r\n"), "");
-    const auto info = test::RunProgram({"pdfinfo", folder / "job.pdf"});
+    const auto info = test::RunProgram({"pdfinfo", path});
     ASSERT_TRUE(info);
     EXPECT_NE(info->output.find(size), std::string::npos) << info->output;
   }

@@ -53,30 +53,41 @@ TEST(CupsQueue, StatusByteFollowsStateAndReasons) {
   struct Case {
     CupsQueueState queue;
     unsigned char status;
-    const char* what;
+    const char* reason;  // as NotReadyReason says it of queue "q"
   };
   const Case cases[] = {
-      {queue(3, true, {"none"}), 0x90, "idle"},
-      {queue(4, true, {"none"}), 0x90, "printing another job"},
-      {queue(3, true, {"cups-waiting-for-job-completed", "media-low-report"}), 0x90,
-       "notes and reports only"},
-      {queue(5, true, {"paused"}), 0x88, "stopped (cupsdisable)"},
-      {queue(3, false, {"none"}), 0x98, "rejecting jobs"},
-      {queue(3, true, {"media-empty-warning"}), 0xB0, "out of paper"},
-      {queue(3, true, {"media-needed-error"}), 0xB0, "paper needed"},
-      {queue(3, true, {"media-jam-error"}), 0x98, "jammed"},
-      {queue(3, true, {"door-open"}), 0x98, "reason without severity counts as error"},
-      {queue(3, true, {"offline-report"}), 0x91, "printer off-line"},
-      {queue(4, true, {"connecting-to-device"}), 0x91, "printer cannot be reached"},
-      {CupsQueueState{}, 0x81, "no scheduler answers"},
+      {queue(3, true, {"none"}), 0x90, ""},
+      {queue(4, true, {"none"}), 0x90, ""},  // printing another job
+      {queue(3, true, {"cups-waiting-for-job-completed", "media-low-report"}), 0x90, ""},
+      {queue(5, true, {"paused"}), 0x88, "The CUPS printer q is paused"},
+      {queue(3, false, {"none"}), 0x98, "The CUPS printer q is not accepting jobs"},
+      {queue(3, true, {"media-empty-warning"}), 0xB0, "The CUPS printer q is out of paper"},
+      {queue(3, true, {"media-needed-error"}), 0xB0, "The CUPS printer q is out of paper"},
+      {queue(3, true, {"media-jam-error"}), 0x98, "The CUPS printer q reports media-jam"},
+      // a reason without a severity counts as an error
+      {queue(3, true, {"paused", "door-open"}), 0x98, "The CUPS printer q reports door-open"},
+      {queue(3, true, {"offline-report"}), 0x91, "The CUPS printer q cannot reach the printer"},
+      {queue(4, true, {"connecting-to-device"}), 0x91,
+       "The CUPS printer q cannot reach the printer"},
+      {CupsQueueState{}, 0x81, "The CUPS print service does not answer"},
+      {[] {
+         CupsQueueState q;
+         q.stopped = true;
+         return q;
+       }(),
+       0x81, "Stopped waiting for the CUPS print service"},
       {[] {
          CupsQueueState q;
          q.reached = true;
          return q;
        }(),
-       0x88, "no such queue"},
+       0x88, "There is no CUPS printer named q"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CupsStatusByte(c.queue), c.status) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CupsStatusByte(c.queue), c.status) << c.reason;
+    EXPECT_EQ(CupsNotReadyReason(c.queue, "q"), c.reason);
+  }
+  EXPECT_EQ(CupsNotReadyReason(queue(5, true, {}), ""), "The default CUPS printer is paused");
   EXPECT_EQ(SplitStateReasons("media-empty-warning,paused"),
             (std::vector<std::string>{"media-empty-warning", "paused"}));
 }
@@ -89,11 +100,19 @@ TEST(PrinterSetting, NamesThePrinterOrSaysWhatIsWrong) {
   EXPECT_EQ(test::ReadAll(folder / "out.txt"), "X\r\n");
 
   EXPECT_EQ(MakePrinter("pdf:" + (folder / "out.pdf"))->Status(), kPrinterReadyStatus);
-  for (const char* bad : {"lpt1", "file:", "device:", "pdf:", "fax:123"}) {
+  for (const std::string bad : {"lpt1", "file:", "device:", "pdf:", "fax:123"}) {
     const auto printer = MakePrinter(bad);
+    const std::string reason = "OHMARA_PRINTER=" + bad + " names no printer";
     EXPECT_NE(printer->Status(), kPrinterReadyStatus) << bad;
-    EXPECT_NE(printer->Print("X\r\n").find("OHMARA_PRINTER"), std::string::npos) << bad;
+    EXPECT_EQ(printer->NotReadyReason(), reason);
+    EXPECT_EQ(printer->Print("X\r\n"), reason);
+    // The forms a setting may take are said once in the run.
+    EXPECT_EQ(printer->TakeOneTimeAdvice(),
+              reason + "\nUse cups, cups:QUEUE, device:PATH, file:PATH or pdf:PATH");
+    EXPECT_EQ(printer->TakeOneTimeAdvice(), "");
   }
+  EXPECT_EQ(MakePrinter(std::string(40, 'x'))->NotReadyReason(),
+            "OHMARA_PRINTER=" + std::string(24, 'x') + "... names no printer");
 }
 
 TEST(CupsPrinter, WithoutSchedulerIsNotReadyAndFailsQuickly) {

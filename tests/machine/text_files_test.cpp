@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,6 +47,79 @@ TEST(ReplaceFile, WritesWholeFileAndKeepsOldOneOnFailure) {
                           std::filesystem::directory_iterator()),
             1);
   std::filesystem::remove_all(dir);
+}
+
+// A folder of the test's own, removed at the end.
+class ReplaceFileFolder : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_),
+                                                  std::filesystem::directory_iterator()));
+  }
+  const std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("ohmara-replace-" + std::to_string(::getpid()));
+};
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST_F(ReplaceFileFolder, KeepsTheModeAndRefusesReadOnlyFiles) {
+  const auto file = dir_ / "REPORT.TXT";
+  ASSERT_EQ(ReplaceFile(file.string(), "old\r\n"), "");
+  ::chmod(file.c_str(), 0640);
+  ASSERT_EQ(ReplaceFile(file.string(), "new\r\n"), "");
+  EXPECT_EQ(ModeOf(file), 0640u);
+
+  // Read-only is refused even where the system would let this user replace it (root).
+  ::chmod(file.c_str(), 0444);
+  const std::string refused = ReplaceFile(file.string(), "lost\r\n");
+  EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
+  EXPECT_EQ(ReadAll(file), "new\r\n");
+  EXPECT_EQ(ModeOf(file), 0444u);
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(ReplaceFileFolder, WritesThroughSymbolicLinksToTheTarget) {
+  std::filesystem::create_directories(dir_ / "kept");
+  const auto target = dir_ / "kept" / "real.txt";
+  ASSERT_EQ(ReplaceFile(target.string(), "old\r\n"), "");
+  std::filesystem::create_symlink("kept/real.txt", dir_ / "relative");  // relative to its folder
+  std::filesystem::create_symlink(dir_ / "relative", dir_ / "chain");   // a link to a link
+  std::filesystem::create_symlink(dir_ / "kept" / "new.txt", dir_ / "dangling");
+
+  ASSERT_EQ(ReplaceFile((dir_ / "chain").string(), "through\r\n"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "chain"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "relative"));
+  EXPECT_EQ(ReadAll(target), "through\r\n");
+  ASSERT_EQ(ReplaceFile((dir_ / "dangling").string(), "made\r\n"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "dangling"));
+  EXPECT_EQ(ReadAll(dir_ / "kept" / "new.txt"), "made\r\n");
+
+  std::filesystem::create_symlink("loop", dir_ / "loop");
+  EXPECT_NE(ReplaceFile((dir_ / "loop").string(), "x"), "");
+}
+
+TEST_F(ReplaceFileFolder, RemovesOnlyTheSaveFilesOfProgramsThatEnded) {
+  // A process id that no longer runs: a child that has ended and been waited for.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(ended, &status, 0);
+  const std::string dead = std::string(kSavingMark) + std::to_string(ended) + "-a1B2c3";
+  const std::string alive = std::string(kSavingMark) + std::to_string(::getppid()) + "-a1B2c3";
+  for (const std::string& name : {"homevolt.cfg" + dead, "REPORT.TXT" + dead, "REPORT.TXT" + alive,
+                                  "REPORT.TXT" + dead + "x", dead, std::string("REPORT.TXT")}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  EXPECT_EQ(RemoveStaleSaveFiles(dir_.string()), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / ("homevolt.cfg" + dead)));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / ("REPORT.TXT" + dead)));
+  EXPECT_EQ(Entries(), 4u);  // the running program's, the look-alikes and the report
 }
 
 }  // namespace

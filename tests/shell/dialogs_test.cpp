@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "app/desktop.h"
@@ -69,7 +71,7 @@ TEST_F(DialogsTest, WorksheetPrinterRule) {
   const Case cases[] = {
       {"ready at once: no question", {kPrinterReadyStatus}, {}, true},
       {"switched on, then Ready", {kOff, kPrinterReadyStatus}, {'r'}, true},
-      {"Ready while still off: no second question", {kOff}, {'r'}, false},
+      {"Ready while still off: no second question, a message", {kOff}, {'r', 13}, false},
       {"Exit", {kOff, kPrinterReadyStatus}, {'e'}, false},
       {"Escape", {kOff, kPrinterReadyStatus}, {keys::kEscape}, false},
       {"out of paper", {kPrinterReadyStatus | kPrinterPaperOut}, {'e'}, false},
@@ -104,6 +106,36 @@ TEST_F(DialogsTest, BlankFormPrinterRuleShowsThePointerAndRepaintsOnNo) {
   backend.Key('r');
   EXPECT_TRUE(EnsurePrinterReady(37, PrinterRule::BlankForm));
   EXPECT_TRUE(kit.MousePointerVisible());  // shown for the question
+}
+
+TEST_F(DialogsTest, PrinterQuestionSaysWhyAndReadyThatFailsExplains) {
+  printer->statuses = {kPrinterSelected};
+  printer->reason = "The CUPS printer q is paused";
+  printer->advice = "OHMARA_PRINTER=lpt1 names no printer\nUse cups, ...";
+  backend.Key(13).Key('r').Key(13);  // the advice, the question, the message
+  EXPECT_FALSE(EnsurePrinterReady(kPrinterPointerColumn));
+  EXPECT_EQ(backend.ScriptLeft(), 0u);
+  // The advice comes first, both of its lines in one box.
+  EXPECT_NE(backend.TextAtInput(0, 11, 1, 80).find("OHMARA_PRINTER=lpt1 names no printer"),
+            std::string::npos);
+  EXPECT_NE(backend.TextAtInput(0, 12, 1, 80).find("Use cups, ..."), std::string::npos);
+  // The question on its row, the reason on the row under it.
+  EXPECT_NE(backend.TextAtInput(1, 11, 1, 80).find("Turn on or enable printer"), std::string::npos);
+  EXPECT_NE(backend.TextAtInput(1, 12, 1, 80).find("The CUPS printer q is paused"),
+            std::string::npos);
+  EXPECT_NE(backend.TextAtInput(2, 11, 1, 80).find(kNothingPrinted), std::string::npos);
+  EXPECT_NE(backend.TextAtInput(2, 12, 1, 80).find("The CUPS printer q is paused"),
+            std::string::npos);
+
+  // The advice is heard once; a printer without a reason keeps the box as it always was.
+  printer->reason.clear();
+  backend.Key('e');
+  EXPECT_FALSE(EnsurePrinterReady(kPrinterPointerColumn));
+  EXPECT_EQ(backend.ScriptLeft(), 0u);
+  EXPECT_NE(backend.TextAtInput(3, 11, 1, 80).find("Turn on or enable printer"), std::string::npos);
+  const std::string under = backend.TextAtInput(3, 12, 1, 80);
+  EXPECT_TRUE(std::none_of(under.begin(), under.end(), [](char c) { return std::isalpha(c); }))
+      << under;
 }
 
 }  // namespace

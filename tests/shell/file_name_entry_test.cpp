@@ -13,14 +13,15 @@ namespace {
 
 TEST(FileNameRules, PlainEightThreeNamesOnly) {
   for (const char* name : {"REPORT", "REPORT.TXT", "A.B", "ABCDEFGH.IJK", "NAME.exe", "A.B.C",
-                           "report.com", "X.", "ABCDEFGH"}) {
+                           "report.com", "X.", "ABCDEFGH", "HOMEVOLT.TXT", "HOMEVOLT"}) {
     EXPECT_TRUE(IsAcceptableFileName(name)) << name;
   }
   for (const char* name :
-       {"ABCDEFGHI", "ABCDEFGHI.TX", "NAME.TEXT", ".TXT",  "RUN.EXE", "A.COM", "X.BAT",
-        "IO.SYS",    "MY FILE",      "C:REPORT",  "..\\X", "../X",    "A/B",   "",
-        "A;B",       "A,B",          "A\"B",      "A|B",   "A<B",     "A>B",   "A+B",
-        "A=B",       "A[1]",         "TAB\tX",    "..",    "."}) {
+       {"ABCDEFGHI", "ABCDEFGHI.TX", "NAME.TEXT", ".TXT", "RUN.EXE", "A.COM", "X.BAT", "IO.SYS",
+        "MY FILE", "C:REPORT", "..\\X", "../X", "A/B", "", "A;B", "A,B", "A\"B", "A|B", "A<B",
+        "A>B", "A+B", "A=B", "A[1]", "TAB\tX", "..", ".",
+        // the program's own files, in any letter case
+        "HOMEVOLT.API", "homevolt.hlp", "Homevolt.Cfg", "HOMEVOLT.CFG"}) {
     EXPECT_FALSE(IsAcceptableFileName(name)) << name;
   }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "../machine/printer_test_support.h"
 #include "app/machine_services.h"
@@ -40,6 +41,12 @@ class FakePrinter : public Printer {
     if (failure.empty()) jobs += job;
     return failure;
   }
+  std::string reason;   // NotReadyReason
+  std::string outcome;  // JobOutcome
+  std::string advice;   // TakeOneTimeAdvice, once
+  std::string NotReadyReason() override { return reason; }
+  std::string JobOutcome() override { return outcome; }
+  std::string TakeOneTimeAdvice() override { return std::exchange(advice, {}); }
 };
 
 class FakeDisk : public DiskSpace {

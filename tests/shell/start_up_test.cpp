@@ -8,6 +8,9 @@
 
 #include "app/notices.h"
 #include "app/run_state.h"
+#include "app/stored_screens.h"
+#include "base/fatal.h"
+#include "base/file_replace.h"
 #include "kit/core/kit.h"
 #include "shell_fixture.h"
 
@@ -16,11 +19,8 @@ namespace {
 
 class StartUpTest : public ShellTest {
  protected:
-  // Start-up only asks whether the two files can be opened.
-  void PlaceSupportFiles() {
-    test::WriteAll("HOMEVOLT.API", "api");
-    test::WriteAll("HOMEVOLT.HLP", "hlp");
-  }
+  // Start-up reads every entry of the two files: sound ones are needed.
+  void PlaceSupportFiles() { InstallSupportFiles(); }
   std::string Line(int index) const {
     return std::string(CurrentRunState().address.Line(index), AddressRecord::kLineLength);
   }
@@ -87,6 +87,45 @@ TEST_F(StartUpTest, ConfigurationLinesAreFittedToThirtyFiveCharacters) {
   EXPECT_EQ(Line(2), std::string(35, 'C'));
   EXPECT_EQ(Line(3), std::string(35, ' '));
   EXPECT_EQ(Line(8), "Nine" + std::string(31, ' '));
+}
+
+TEST_F(StartUpTest, ADamagedSupportFileStopsTheStartNamingFileAndEntry) {
+  PlaceSupportFiles();
+  const std::string help = test::ReadAll("HOMEVOLT.HLP");
+  std::filesystem::remove("HOMEVOLT.HLP");  // a copy of its own, not the build's
+  test::WriteAll("HOMEVOLT.HLP", help.substr(0, help.size() - 10));
+  try {
+    StartUp();
+    ADD_FAILURE() << "a truncated help file was accepted";
+  } catch (const FatalError& error) {
+    const std::string message = error.what();
+    EXPECT_TRUE(message.starts_with("HOMEVOLT.HLP: screen ")) << message;
+    EXPECT_NE(message.find("replace the file"), std::string::npos) << message;
+  }
+}
+
+TEST_F(StartUpTest, SaveFilesLeftByAKilledRunAreRemoved) {
+  PlaceSupportFiles();
+  const std::string stale =
+      std::string("homevolt.cfg") + std::string(kSavingMark) + "999999999-Ab1Cd2";
+  test::WriteAll(stale, "complete, never renamed");
+  ASSERT_TRUE(StartUp());
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_FALSE(std::filesystem::exists("homevolt.cfg"));
+}
+
+TEST_F(StartUpTest, AHelpPageDamagedDuringTheRunSaysHelpIsNotAvailable) {
+  PlaceSupportFiles();
+  ASSERT_TRUE(StartUp());
+  std::string help = test::ReadAll("HOMEVOLT.HLP");
+  std::filesystem::remove("HOMEVOLT.HLP");
+  help.replace(82 + 4 * kFileNameRulesPage, 4, "\xFF\xFF\xFF\x7F");  // its index entry
+  test::WriteAll("HOMEVOLT.HLP", help);
+  backend.Key(13);
+  ShowHelpPage(kFileNameRulesPage);
+  EXPECT_EQ(backend.ScriptLeft(), 0u);
+  EXPECT_TRUE(EverShown(std::string(kHelpNotAvailable)));
+  EXPECT_EQ(TopWindow(), 0);  // nothing left open
 }
 
 }  // namespace

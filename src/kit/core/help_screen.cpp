@@ -2,6 +2,7 @@
 // mode says.
 #include <algorithm>
 
+#include "base/fatal.h"
 #include "kit/core/monochrome.h"
 #include "kit/core/window_kit.h"
 #include "resources/help_file.h"
@@ -9,7 +10,14 @@
 namespace ohmara {
 
 void WindowKit::ShowHelpScreen(int screen, const HelpFileRecord& record) {
-  const Loaded<StoredScreen> loaded = LoadStoredScreen(record, screen);
+  Loaded<StoredScreen> loaded;
+  try {
+    loaded = LoadStoredScreen(record, screen);
+  } catch (const FatalError&) {
+    // Start-up found the file sound; damaged since, the screen is missing rather than the end
+    // of the run and the user's work.
+    loaded.status = ohmara::LoadStatus::EntryNotFound;
+  }
   loadStatus_ = static_cast<int>(loaded.status);
   if (loaded.status != ohmara::LoadStatus::Ok) return;
   ShowStoredScreen(loaded.entry, record.displayMode);

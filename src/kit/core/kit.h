@@ -128,6 +128,10 @@ int LastMouseColumn();
 // Waits up to timeoutTicks (negative: no limit) for a key; mouse clicks do not count. With
 // consume false the key stays for the next read. True when a key came.
 bool WaitForKey(int timeoutTicks, bool consume);
+// Keeps the screen alive (the clock runs) for up to milliseconds (at least 1) while work goes on
+// outside the kit, and takes an Escape typed meanwhile or before: true when it did. Other keys
+// and mouse actions stay, in order, for the next read.
+bool TakeEscape(int milliseconds);
 
 // Mouse.
 bool MouseInit();
@@ -137,7 +141,8 @@ void MoveMouseTo(int row, int column);
 void HideMouse();
 void ShowMouse();
 
-// Dialogs and tools. Hot letters compare in either case; an empty first button gives "OK".
+// Dialogs and tools. Hot letters compare in either case; an empty first button gives "OK". A
+// prompt may hold a second line after a line feed, shown on the row under the first.
 int ShowDialog(int row, int column, int boxColour, int buttonColour, std::string_view prompt,
                std::string_view button1 = {}, char hot1 = 0, std::string_view button2 = {},
                char hot2 = 0, std::string_view button3 = {}, char hot3 = 0);

@@ -70,6 +70,7 @@ int LastKey() { return K().LastKey(); }
 int LastMouseRow() { return K().LastMouseRow(); }
 int LastMouseColumn() { return K().LastMouseColumn(); }
 bool WaitForKey(int timeoutTicks, bool consume) { return K().WaitForKey(timeoutTicks, consume); }
+bool TakeEscape(int milliseconds) { return K().TakeEscape(milliseconds); }
 
 bool MouseInit() { return K().MouseInit(); }
 void MouseShutdown() { K().MouseShutdown(); }

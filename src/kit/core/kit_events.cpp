@@ -201,6 +201,32 @@ bool WindowKit::WaitForKey(int timeoutTicks, bool consume) {
   }
 }
 
+bool WindowKit::TakeEscape(int milliseconds) {
+  std::deque<InputEvent> kept;
+  kept.swap(pending_);
+  bool escape = false;
+  const auto isEscape = [](const InputEvent& input) {
+    return input.kind == InputEvent::Kind::Key && input.key == keys::kEscape;
+  };
+  if (const auto found = std::find_if(kept.begin(), kept.end(), isEscape); found != kept.end()) {
+    kept.erase(found);
+    escape = true;
+  }
+  const std::int64_t deadline = backend_.NowMilliseconds() + std::max(1, milliseconds);
+  while (!escape) {
+    const std::optional<InputEvent> input = ReadInput(deadline);
+    if (!input) break;
+    if (isEscape(*input)) {
+      escape = true;
+    } else {
+      kept.push_back(*input);
+    }
+  }
+  kept.insert(kept.end(), pending_.begin(), pending_.end());
+  pending_.swap(kept);
+  return escape;
+}
+
 void WindowKit::Sleep(int milliseconds) {
   const std::int64_t deadline = backend_.NowMilliseconds() + milliseconds;
   for (std::int64_t now = backend_.NowMilliseconds(); now < deadline;

@@ -117,6 +117,7 @@ class WindowKit : public ModalHost {
   int LastMouseRow() const override { return mouseRow_; }
   int LastMouseColumn() const override { return mouseColumn_; }
   bool WaitForKey(int timeoutTicks, bool consume);
+  bool TakeEscape(int milliseconds);
   void SetMenuCode(int code) { menuCode_ = code; }
   void SetMenuClient(EventClient* client) { menuClient_ = client; }
   // The menu bar (ClearMenus, LoadMenus, MenuBarOn and the rest act on it); the menus library

@@ -37,8 +37,14 @@ Dialog::Dialog(ModalHost& host, std::string_view prompt, const std::array<Dialog
 int Dialog::Run(int row, int column, int boxColour, int buttonColour) {
   int buttonsWidth = -2;
   for (const Button& b : buttons_) buttonsWidth += static_cast<int>(Label(b.text).size()) + 2;
-  const int width =
-      std::min(kScreenColumns, std::max(static_cast<int>(prompt_.size()) + 4, buttonsWidth + 4));
+  // A prompt may carry a second, shorter line after a line feed: it goes on the row below.
+  const std::size_t feed = prompt_.find('\n');
+  const std::string_view whole = prompt_;
+  const std::string_view prompt = whole.substr(0, feed);
+  const std::string_view detail =
+      feed == std::string_view::npos ? std::string_view() : whole.substr(feed + 1);
+  const int promptWidth = static_cast<int>(std::max(prompt.size(), detail.size()));
+  const int width = std::min(kScreenColumns, std::max(promptWidth + 4, buttonsWidth + 4));
 
   KitWindow box = MakeLooseWindow(kBoxRows, width, boxColour, kBorderStyle, kShadowRightBelow);
   const int inside = box.imageColumns;
@@ -51,7 +57,8 @@ int Dialog::Run(int row, int column, int boxColour, int buttonColour) {
       ++c;
     }
   };
-  put(1, std::max(1, (inside - static_cast<int>(prompt_.size())) / 2 + 1), prompt_);
+  put(1, std::max(1, (inside - static_cast<int>(prompt.size())) / 2 + 1), prompt);
+  put(2, std::max(1, (inside - static_cast<int>(detail.size())) / 2 + 1), detail);
   put(3, 1, std::string(static_cast<std::size_t>(inside), '\xC4'));
   host_.ShowLooseWindow(box, row, column);
   // The line meets the sides of the frame.

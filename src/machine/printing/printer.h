@@ -30,6 +30,18 @@ class Printer {
   // Sends one job. Gives an empty text on success, else a message saying what went wrong.
   // Never waits without bound.
   virtual std::string Print(std::string_view job) = 0;
+
+  // After a Status() that was not ready: why, in one short line for the user ("The CUPS printer
+  // q is paused"). Empty when the printer cannot tell.
+  virtual std::string NotReadyReason() { return {}; }
+
+  // After a Print() that succeeded: what became of the job, for the user ("Printed on q",
+  // "Saved as ohmara-3.pdf"). Empty when the job printed nothing or the printer cannot tell.
+  virtual std::string JobOutcome() { return {}; }
+
+  // Something the user should hear once in the run, before the first question about this
+  // printer (a setting that names no printer, with the forms it may take); empty after that.
+  virtual std::string TakeOneTimeAdvice() { return {}; }
 };
 
 }  // namespace ohmara

@@ -11,20 +11,33 @@
 namespace ohmara {
 namespace {
 
+// A setting that names no printer: never ready. The forms a setting may take are said once;
+// after that the short reason is enough.
 class UnusablePrinter : public Printer {
  public:
-  explicit UnusablePrinter(std::string problem) : problem_(std::move(problem)) {}
+  explicit UnusablePrinter(std::string_view setting)
+      : reason_("OHMARA_PRINTER=" + std::string(setting) + " names no printer") {}
   unsigned char Status() override { return kPrinterError; }
-  std::string Print(std::string_view) override { return problem_; }
+  std::string Print(std::string_view) override { return reason_; }
+  std::string NotReadyReason() override { return reason_; }
+  std::string TakeOneTimeAdvice() override {
+    if (told_) return {};
+    told_ = true;
+    return reason_ + "\nUse cups, cups:QUEUE, device:PATH, file:PATH or pdf:PATH";
+  }
 
  private:
-  std::string problem_;
+  std::string reason_;
+  bool told_ = false;
 };
 
 std::unique_ptr<Printer> Unusable(std::string_view setting) {
-  return std::make_unique<UnusablePrinter>(
-      "OHMARA_PRINTER=" + std::string(setting) +
-      " names no printer: use cups, cups:QUEUE, device:PATH, file:PATH or pdf:PATH");
+  // A long value would push the forms off the line: it is named by its start.
+  constexpr std::size_t kShownLength = 24;
+  if (setting.size() > kShownLength) {
+    return std::make_unique<UnusablePrinter>(std::string(setting.substr(0, kShownLength)) + "...");
+  }
+  return std::make_unique<UnusablePrinter>(setting);
 }
 
 }  // namespace

@@ -33,10 +33,15 @@ bool IsOneOf(std::string_view keyword, std::initializer_list<std::string_view> l
   return std::find(list.begin(), list.end(), keyword) != list.end();
 }
 
+// Reasons without a severity that are the scheduler's own notes, not the printer's errors.
+bool IsSchedulersNote(std::string_view keyword) {
+  return IsOneOf(keyword, {"none", "paused", "moving-to-paused"}) || keyword.starts_with("cups-");
+}
+
 }  // namespace
 
 unsigned char CupsStatusByte(const CupsQueueState& queue) {
-  if (!queue.reached) return kPrinterNotBusy | kPrinterTimeOut;
+  if (!queue.reached || queue.stopped) return kPrinterNotBusy | kPrinterTimeOut;
   if (!queue.found) return kPrinterNotBusy | kPrinterError;
 
   unsigned char status = kPrinterReadyStatus;
@@ -51,14 +56,38 @@ unsigned char CupsStatusByte(const CupsQueueState& queue) {
       status |= kPrinterTimeOut;
     } else if (reason.severity == "error") {
       status |= kPrinterError;
-    } else if (reason.severity.empty() &&
-               !IsOneOf(reason.keyword, {"none", "paused", "moving-to-paused"}) &&
-               !reason.keyword.starts_with("cups-")) {
+    } else if (reason.severity.empty() && !IsSchedulersNote(reason.keyword)) {
       // A reason without a severity is an error; the scheduler's own notes are not.
       status |= kPrinterError;
     }
   }
   return status;
+}
+
+std::string CupsNotReadyReason(const CupsQueueState& queue, const std::string& printer) {
+  if (queue.stopped) return "Stopped waiting for the CUPS print service";
+  if (!queue.reached) return "The CUPS print service does not answer";
+  const std::string named =
+      printer.empty() ? "The default CUPS printer" : "The CUPS printer " + printer;
+  if (!queue.found) {
+    return printer.empty() ? "There is no default CUPS printer"
+                           : "There is no CUPS printer named " + printer;
+  }
+  if (queue.state == kStateStopped) return named + " is paused";
+  if (!queue.acceptingJobs) return named + " is not accepting jobs";
+  const unsigned char status = CupsStatusByte(queue);
+  if ((status & kPrinterPaperOut) != 0) return named + " is out of paper";
+  if ((status & kPrinterTimeOut) != 0) return named + " cannot reach the printer";
+  if ((status & kPrinterError) != 0) {
+    for (const std::string& text : queue.reasons) {
+      const Reason reason = ParseReason(text);
+      if (reason.severity == "error" ||
+          (reason.severity.empty() && !IsSchedulersNote(reason.keyword))) {
+        return named + " reports " + std::string(reason.keyword);
+      }
+    }
+  }
+  return {};
 }
 
 std::vector<std::string> SplitStateReasons(const std::string& value) {

@@ -76,6 +76,15 @@ class HoldBrokenPipeSignal {
   bool wasPending_ = false;
 };
 
+// Why a printer whose status byte is not ready cannot print.
+std::string LpStatusReason(unsigned char status, const std::string& path) {
+  if (status == kPrinterReadyStatus) return {};
+  if ((status & kPrinterPaperOut) != 0) return "The printer on " + path + " is out of paper";
+  if ((status & kPrinterSelected) == 0) return "The printer on " + path + " is off-line";
+  if ((status & kPrinterError) != 0) return "The printer on " + path + " reports an error";
+  return "The printer on " + path + " is busy";
+}
+
 }  // namespace
 
 unsigned char PcStatusFromLpStatus(int lpStatus, bool usbPrinter) {
@@ -90,14 +99,18 @@ unsigned char PcStatusFromLpStatus(int lpStatus, bool usbPrinter) {
 
 unsigned char DevicePrinter::Status() {
   const OpenedDevice device = OpenDevice(path_);
+  notReady_ = device.error;
   if (!device.fd) return kPrinterTimeOut;
   if (!device.error.empty()) return kPrinterError;
   int lpStatus = 0;
   if (::ioctl(device.fd.get(), LPGETSTATUS, &lpStatus) == 0) {
-    return PcStatusFromLpStatus(lpStatus, device.usb);
+    const unsigned char status = PcStatusFromLpStatus(lpStatus, device.usb);
+    notReady_ = LpStatusReason(status, path_);
+    return status;
   }
   if (errno == ENOTTY || errno == EINVAL) return kPrinterReadyStatus;  // no lp status to ask
-  return kPrinterTimeOut | kPrinterError;                              // unplugged, say
+  notReady_ = SystemErrorText("The printer on " + path_ + " does not answer", errno);
+  return kPrinterTimeOut | kPrinterError;  // unplugged, say
 }
 
 std::string DevicePrinter::Print(std::string_view job) {

@@ -26,9 +26,12 @@ class DevicePrinter : public Printer {
   // writing reads as ready.
   unsigned char Status() override;
   std::string Print(std::string_view job) override;
+  std::string NotReadyReason() override { return notReady_; }
+  std::string JobOutcome() override { return "Sent to " + path_; }
 
  private:
   std::string path_;
+  std::string notReady_;
   std::chrono::milliseconds stallLimit_;
 };
 

@@ -15,6 +15,7 @@ class FilePrinter : public Printer {
 
   unsigned char Status() override { return kPrinterReadyStatus; }
   std::string Print(std::string_view job) override;
+  std::string JobOutcome() override { return "Appended to " + path_; }
 
  private:
   std::string path_;
