@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "app/stored_screens.h"
 #include "base/template.h"
+#include "demand/crosscheck_screen.h"
 #include "demand/demand_session.h"
 #include "kit/core/backend.h"
 #include "kit/core/kit.h"
@@ -47,16 +48,18 @@ enum HotKey {
   kFile,
   kCalculate,
   kKeysHelp,
+  kCrossCheck,  // F11
 };
 
 void DefineHotKeys() {
   for (int id = kClear; id <= kCalculate; ++id) DefineHotKey(id, ExtendedKey(59 + id));
   DefineHotKey(kKeysHelp, ExtendedKey(84));
+  DefineHotKey(kCrossCheck, ExtendedKey(133));
 }
 
 // The main menu has no use for them, and must not lose F2 to F10 to a worksheet it left.
 void ForgetHotKeys() {
-  for (int id = kClear; id <= kKeysHelp; ++id) DefineHotKey(id, 0);
+  for (int id = kClear; id <= kCrossCheck; ++id) DefineHotKey(id, 0);
 }
 
 void WriteMode(const DemandSession& s) {
@@ -170,6 +173,11 @@ bool HandleHotKey(DemandSession& s, int id) {
     case kKeysHelp:
       ShowHelpScreen(kKeysPage, TheHelpFileRecord());
       RunHelpViewer();
+      return true;
+    case kCrossCheck:
+      RunCodeCrossCheck();
+      DefineHotKeys();
+      ShowDemandScreenAgain(s);
       return true;
     default:
       return true;

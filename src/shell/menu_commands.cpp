@@ -3,6 +3,7 @@
 #include "app/address_screen.h"
 #include "circuits/circuit_directory_controller.h"
 #include "cost/cost_controller.h"
+#include "demand/crosscheck_screen.h"
 #include "demand/demand_controller.h"
 #include "kit/core/kit.h"
 #include "shell/blank_form_print.h"
@@ -50,6 +51,9 @@ std::optional<ProgramEnd> RunMenuCommand(int code) {
   switch (code) {
     case 101:
       RunWorksheet(controllers.demand);
+      break;
+    case 103:
+      RunWorksheet(RunCodeCrossCheckFromMenu);
       break;
     case 201:
       RunWorksheet(controllers.singleRate);

@@ -1,21 +1,9 @@
 #include "crosscheck_document.h"
 
-#include <limits>
+#include "record_json.h"
 
 namespace ohmara {
 namespace {
-
-// A whole number that fits a 32-bit field, as the worksheet fields are checked.
-bool StoreWhole(std::int32_t& field, const nlohmann::json& value) {
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<std::int64_t>();
-  if (number < std::numeric_limits<std::int32_t>::min() ||
-      number > std::numeric_limits<std::int32_t>::max()) {
-    return false;
-  }
-  field = static_cast<std::int32_t>(number);
-  return true;
-}
 
 nlohmann::json MethodJson(const crosscheck::MethodResult& method) {
   nlohmann::json lines = nlohmann::json::array();
@@ -28,28 +16,18 @@ nlohmann::json MethodJson(const crosscheck::MethodResult& method) {
 }  // namespace
 
 std::string StoreCrossCheckSection(CrossCheckInputs& inputs, const nlohmann::json& section) {
-  if (!section.is_object()) return "crossCheck: must be an object";
-  for (const auto& [key, value] : section.items()) {
-    const std::string name = "crossCheck." + key;
-    if (key == "evseWatts") {
-      if (!value.is_array() || value.size() > CrossCheckInputs::kChargers) {
-        return name + ": must be a list of up to 4 numbers";
-      }
-      for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!StoreWhole(inputs.evseWatts[i], value[i])) {
-          return name + "[" + std::to_string(i) + "]: must be a whole number";
-        }
-      }
-    } else if (key == "heatPumpVa") {
-      if (!StoreWhole(inputs.heatPumpVa, value)) return name + ": must be a whole number";
-    } else if (key == "supplementaryHeatWithCompressor") {
-      if (!value.is_boolean()) return name + ": must be true or false";
-      inputs.supplementaryHeatWithCompressor = value.get<bool>() ? 1 : 0;
-    } else {
-      return name + ": unknown key";
-    }
+  if (!section.is_object()) return "crossCheck: expected an object";
+  // The flag is a check box on the screen, true or false here; the numbers go through the
+  // field table like every worksheet's, with its widths.
+  nlohmann::json numbers = section;
+  constexpr const char* kFlag = "supplementaryHeatWithCompressor";
+  if (numbers.contains(kFlag)) {
+    if (!numbers[kFlag].is_boolean())
+      return std::string("crossCheck.") + kFlag + ": expected true or false";
+    numbers[kFlag] = numbers[kFlag].get<bool>() ? 1 : 0;
   }
-  return {};
+  return StoreSection(reinterpret_cast<unsigned char*>(&inputs), CrossCheckInputsFields(), numbers,
+                      "crossCheck");
 }
 
 std::string CrossCheckJson(const crosscheck::CrossCheckResult& result) {
