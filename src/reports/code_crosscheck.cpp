@@ -150,6 +150,23 @@ MethodResult Optional(const Dwelling& d, const CodeEdition& e) {
   return m;
 }
 
+std::vector<CodeLine> Lines2026(const Dwelling& d, const MethodResult& optional) {
+  const Edition2026Figures& e = Edition2026();
+  const std::int64_t lighting = std::int64_t{d.calc.squareFeet} * e.lightingVaPerSquareFoot;
+  // The optional method's general load with the 2026 lighting figure in place of the 2023 one.
+  std::int64_t general = lighting;
+  for (std::size_t i = 1; i < optional.lines.size() && optional.lines[i].label != "General load";
+       ++i) {
+    general += optional.lines[i].va;
+  }
+  return {
+      {"Lighting and receptacles at 2 VA/sq ft", "120.41", lighting},
+      {"Optional general load at 2 VA/sq ft", "120.82(B)", general},
+      {"  First 8000 VA at 100%", "120.82(B)",
+       std::min<std::int64_t>(general, e.optionalFirstPart)},
+  };
+}
+
 }  // namespace
 
 void NormaliseCrossCheckInputs(CrossCheckInputs& inputs) {
@@ -170,6 +187,7 @@ CrossCheckResult CalculateCrossCheck(const DemandWorksheet& worksheet,
   result.edition = &edition;
   result.standard = Standard(dwelling, edition);
   result.optional = Optional(dwelling, edition);
+  result.edition2026 = Lines2026(dwelling, result.optional);
   result.worksheetGeneralWatts = copy.generalDemandWatts;
   result.worksheetGeneralAmps = copy.generalAmps;
   result.worksheetOptionalWatts = copy.optionalTotal;

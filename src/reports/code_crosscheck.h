@@ -27,6 +27,9 @@ struct CrossCheckResult {
   const CodeEdition* edition = nullptr;
   MethodResult standard;
   MethodResult optional;
+  // The lines of the 2026 edition that its citable figures make (no totals: see
+  // Edition2026Figures).
+  std::vector<CodeLine> edition2026;
   // The worksheet's own two results, from its own methods, for the side-by-side view.
   std::int32_t worksheetGeneralWatts = 0;
   std::int32_t worksheetGeneralAmps = 0;

@@ -89,6 +89,12 @@ std::vector<std::string> CrossCheckLines(const CrossCheckResult& result,
   MethodLines(out, "Standard method for a dwelling (Article 220)", result.standard, edition);
   out.push_back("");
   MethodLines(out, "Optional method for a dwelling (220.82)", result.optional, edition);
+  out.push_back("");
+  out.push_back("2026 edition: only the figures two public summaries agree on, no totals");
+  for (const CodeLine& line : result.edition2026) {
+    out.push_back(" " + Padded(line.label, 42) + Padded(line.section, 16) + Grouped(line.va, 12) +
+                  " VA");
+  }
   return out;
 }
 

@@ -59,4 +59,23 @@ const CodeEdition& Edition2023() {
   return edition;
 }
 
+// The 2026 edition moves Article 220 to Article 120 (220.41 to 120.41, 220.82 to 120.82), cuts
+// the dwelling lighting load from 3 to 2 VA per square foot and the optional method's part at
+// 100 % from the first 10 kVA to the first 8 kVA. Two independent summaries agree on these:
+//   https://www.lightnowblog.com/2025/12/top-lighting-ev-charger-changes-in-the-2026-nec
+//     (120.82(B): first 8 kVA at 100 %; 120.82(B)(1): 2 VA per sq ft)
+//   https://www.intrysys.com/tools/electrical/nec-2026-changes
+//     (Article 120; 120.41 / 120.82(B): 2 VA per sq ft; first tier 10 kVA to 8 kVA)
+// The summaries disagree on chargers (nameplate with 7200 VA only when unknown, or nameplate
+// at 100 % outside the optional method's 40 %) and say nothing of the lighting demand steps,
+// the dryer, cooking or heating figures, so those are left out.
+const Edition2026Figures& Edition2026() {
+  static constexpr Edition2026Figures edition{
+      .name = "2026",
+      .lightingVaPerSquareFoot = 2,
+      .optionalFirstPart = 8000,
+  };
+  return edition;
+}
+
 }  // namespace ohmara::crosscheck

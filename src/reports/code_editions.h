@@ -40,4 +40,14 @@ struct CodeEdition {
 // The editions the cross-check knows; the screen and reports name the first.
 const CodeEdition& Edition2023();
 
+// The few figures of the 2026 edition that two independent public summaries agree on. Its
+// other figures could not be cited, so it gets no totals of its own: the cross-check shows
+// only the lines these figures make.
+struct Edition2026Figures {
+  std::string_view name;                 // "2026"
+  std::int32_t lightingVaPerSquareFoot;  // 120.41 and 120.82(B)
+  std::int32_t optionalFirstPart;        // 120.82(B), at 100 %
+};
+const Edition2026Figures& Edition2026();
+
 }  // namespace ohmara::crosscheck

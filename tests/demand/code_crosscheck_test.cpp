@@ -205,6 +205,20 @@ TEST(CodeCrossCheck, EveryLineNamesItsSectionAndAmperesAreAt240Volts) {
   EXPECT_DOUBLE_EQ(r.standard.amps, 77.5);
 }
 
+// 2026 shows only its citable figures: 2 VA per square foot and the first 8000 VA at 100 %.
+TEST(CodeCrossCheck, Edition2026LinesOnly) {
+  const CrossCheckResult r = Check({.squareFeet = 2000,
+                                    .range = {12000},
+                                    .dryer = 5000,
+                                    .appliances = {4500, 1200},
+                                    .evse = {7200}});
+  ASSERT_EQ(r.edition2026.size(), 3u);
+  EXPECT_EQ(r.edition2026[0].va, 4000);
+  EXPECT_EQ(r.edition2026[0].section, "120.41");
+  EXPECT_EQ(r.edition2026[1].va, 4000 + 4500 + 12000 + 5000 + 5700 + 7200);
+  EXPECT_EQ(r.edition2026[2].va, 8000);
+}
+
 TEST(CodeCrossCheck, OutOfRangeInputsAreBroughtIntoRange) {
   CrossCheckInputs inputs{{60000, -5, 0, 0}, 70000, 7};
   crosscheck::NormaliseCrossCheckInputs(inputs);

@@ -5,12 +5,16 @@
 namespace ohmara {
 namespace {
 
-nlohmann::json MethodJson(const crosscheck::MethodResult& method) {
-  nlohmann::json lines = nlohmann::json::array();
-  for (const crosscheck::CodeLine& line : method.lines) {
-    lines.push_back({{"label", line.label}, {"section", line.section}, {"va", line.va}});
+nlohmann::json LinesJson(const std::vector<crosscheck::CodeLine>& lines) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const crosscheck::CodeLine& line : lines) {
+    out.push_back({{"label", line.label}, {"section", line.section}, {"va", line.va}});
   }
-  return {{"lines", lines}, {"totalVa", method.totalVa}, {"amps", method.amps}};
+  return out;
+}
+
+nlohmann::json MethodJson(const crosscheck::MethodResult& method) {
+  return {{"lines", LinesJson(method.lines)}, {"totalVa", method.totalVa}, {"amps", method.amps}};
 }
 
 }  // namespace
@@ -36,6 +40,7 @@ std::string CrossCheckJson(const crosscheck::CrossCheckResult& result) {
                                      {"serviceVolts", result.edition->serviceVolts},
                                      {"standard", MethodJson(result.standard)},
                                      {"optional", MethodJson(result.optional)},
+                                     {"edition2026Lines", LinesJson(result.edition2026)},
                                      {"worksheet",
                                       {{"generalDemandWatts", result.worksheetGeneralWatts},
                                        {"generalAmps", result.worksheetGeneralAmps},
