@@ -41,7 +41,7 @@ constexpr std::string_view kKeyLine =
 
 // Hot key ids of this screen; the demand worksheet defines its own again afterwards.
 enum HotKey { kLines = 1, kPrint, kFile, kCalculate };
-constexpr int kLastHotKey = 10;  // every id a worksheet may have left defined
+constexpr int kLastHotKey = 11;  // every id a worksheet may have left defined (F11: 11)
 
 void DefineHotKeys() {
   for (int id = 1; id <= kLastHotKey; ++id) DefineHotKey(id, 0);
