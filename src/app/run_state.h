@@ -3,6 +3,7 @@
 #include "app/machine_services.h"
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
+#include "records/cross_check_inputs.h"
 #include "records/demand_worksheet.h"
 #include "records/dual_rate_worksheet.h"
 #include "records/single_rate_worksheet.h"
@@ -32,6 +33,7 @@ struct RunState {
   DualRateWorksheet dualRate{};
   DualRateRunState dualRateState{};
   CircuitDirectoryRun circuitDirectory;
+  CrossCheckInputs crossCheck{};  // the code cross-check's inputs beside the demand worksheet
 
   MachineServices services;
 };

@@ -62,6 +62,19 @@ bool WorksheetController::Open() {
   }
   if (variant_.calculate != nullptr) WriteModeText();
   WriteKeyLine();
+  DefineKeys();
+  ShowMouse();
+  MoveMouseTo(variant_.pointerRow, variant_.pointerColumn);
+  return true;
+}
+
+void WorksheetController::Resume() {
+  DefineKeys();
+  ShowOwnScreen();
+}
+
+void WorksheetController::DefineKeys() {
+  keyIds_.clear();
   DefineKey(kClearKey, keys::F(2));
   if (variant_.calculate != nullptr) DefineKey(kSwitchModeKey, keys::F(3));
   DefineKey(kCalculatorKey, keys::F(4));
@@ -71,9 +84,6 @@ bool WorksheetController::Open() {
     DefineKey(kFirstOwnKey + static_cast<int>(i), variant_.keys[i].key);
   }
   if (variant_.keysHelpPage != 0) DefineKey(kKeysHelpKey, keys::ShiftF(1));
-  ShowMouse();
-  MoveMouseTo(variant_.pointerRow, variant_.pointerColumn);
-  return true;
 }
 
 void WorksheetController::DefineKey(int id, int key) {

@@ -72,12 +72,16 @@ class WorksheetController {
   void Calculate();  // the worksheet's calculation, redrawing the current window's form
   void WriteKeyLine() const;
   bool OnAddressScreen() const { return shown_ == Shown::Address; }
+  // After one of its keys ran a screen of its own, which took the hot keys: its keys again and
+  // its own screen.
+  void Resume();
 
  private:
   enum class Shown { Own, Address };
 
   bool Open();
   void Leave();
+  void DefineKeys();
   void DefineKey(int id, int key);
   // False once the user has chosen to leave.
   bool Handle(int event);

@@ -8,6 +8,7 @@
 #include "app/run_state.h"
 #include "app/worksheet_controller.h"
 #include "content/content_ids.h"
+#include "demand/crosscheck_screen.h"
 #include "demand/demand_report_keys.h"
 #include "kit/core/keys.h"
 #include "records/demand_worksheet.h"
@@ -21,6 +22,11 @@ constexpr WorksheetKey kKeys[] = {
     {keys::F(8), demand::PrintReport},
     {keys::F(9), demand::WriteReportToFile},
     {keys::F(10), demand::CalculateNow},
+    {keys::F(11),
+     [](WorksheetController& worksheet) {
+       RunCodeCrossCheck();
+       worksheet.Resume();
+     }},
 };
 
 DemandWorksheet& Worksheet() { return CurrentRunState().demand.worksheet; }

@@ -4,6 +4,7 @@
 #include "circuits/circuit_directory_controller.h"
 #include "content/content_ids.h"
 #include "cost/cost_controller.h"
+#include "demand/crosscheck_screen.h"
 #include "demand/demand_controller.h"
 #include "kit/core/kit.h"
 #include "shell/blank_form_print.h"
@@ -17,6 +18,7 @@ using After = MenuCommand::After;
 
 constexpr MenuCommand kCommands[] = {
     {content::kDemandWorksheetCommand, RunDemandWorksheet, After::ClearScreenAndIdleTicks},
+    {content::kCrossCheckCommand, RunCodeCrossCheckFromMenu, After::ClearScreenAndIdleTicks},
     {content::kSingleRateCommand, RunSingleRateWorksheet, After::ClearScreenAndIdleTicks},
     {content::kDualRateCommand, RunDualRateWorksheet, After::ClearScreenAndIdleTicks},
     {content::kCircuitDirectoryCommand, RunCircuitDirectory, After::Nothing},

@@ -28,6 +28,9 @@ refuse "wrong type" '{"demand":{"squareFeet":"2000"}}'
 refuse "too wide" '{"demand":{"squareFeet":12345678}}'
 refuse "too many rows" '{"demand":{"userLoads":[{},{},{},{}]}}'
 refuse "outside code page 437" '{"address":{"project":"\u20ac"}}'
+check "cross-check flag not a truth value" 2 sh -c "echo '{\"crossCheck\":{\"supplementaryHeatWithCompressor\":1}}' | '$tool' crosscheck-json"
+check "five chargers" 2 sh -c "echo '{\"crossCheck\":{\"evseWatts\":[1,2,3,4,5]}}' | '$tool' crosscheck-json"
+check "charger too wide" 2 sh -c "echo '{\"crossCheck\":{\"evseWatts\":[123456]}}' | '$tool' crosscheck-file"
 check "bad option" 2 "$tool" demand-printer --passes 0
 check "unknown kind" 2 "$tool" demand-poster
 check "empty cost report" 3 sh -c "echo '{}' | '$tool' single-printer"
@@ -39,6 +42,19 @@ for pair in demand:single-dwelling-demand single:single-rate-cost dual:dual-rate
   golden="$data/forms/${pair#*:}.prn"
   if ! echo '{}' | "$tool" "form-$form" | cmp -s - "$golden"; then
     echo "FAIL form-$form differs from $golden"
+    failures=$((failures + 1))
+  fi
+done
+
+# The annex's heat-pump example: 34,790 VA by the cross-check, the worksheet's own 29,030.
+heat_pump='{"demand":{"squareFeet":2000,"smallApplianceCircuits":2,"laundryCircuits":1,
+ "heatingWatts":15000,"electricHeat":1,"dryerWatts":5000,"cookingUnitWatts":[12000],
+ "appliances":[{"watts":4500},{"watts":1200}]},
+ "crossCheck":{"heatPumpVa":5760,"supplementaryHeatWithCompressor":true}}'
+json=$(printf '%s' "$heat_pump" | "$tool" crosscheck-json)
+for figure in '"optional":{"amps":144.958' '"totalVa":34790' '"optionalTotal":29030'; do
+  if ! grep -qF "$figure" <<<"$json"; then
+    echo "FAIL crosscheck-json lacks $figure"
     failures=$((failures + 1))
   fi
 done

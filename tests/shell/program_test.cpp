@@ -206,7 +206,7 @@ TEST_F(ProgramTest, MonochromeDisplayGetsItsOwnScreens) {
 }
 
 TEST_F(ProgramTest, UnknownMenuCodeEndsAtOnceWithoutAMessage) {
-  EXPECT_EQ(RunMenuCommand(103), ProgramEnd::UnknownCommand);
+  EXPECT_EQ(RunMenuCommand(104), ProgramEnd::UnknownCommand);
   EXPECT_EQ(RunMenuCommand(0), ProgramEnd::UnknownCommand);
   EXPECT_EQ(EndMessage(ProgramEnd::UnknownCommand), "");
   EXPECT_NE(ExitStatus(ProgramEnd::UnknownCommand), 0);

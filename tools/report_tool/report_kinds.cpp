@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "crosscheck_document.h"
 #include "record_json.h"
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
@@ -12,6 +13,7 @@
 #include "reports/blank_forms.h"
 #include "reports/calculate_demand.h"
 #include "reports/circuit_directory_report.h"
+#include "reports/code_crosscheck_report.h"
 #include "reports/demand_report.h"
 #include "reports/dual_rate_calculation.h"
 #include "reports/dual_rate_report.h"
@@ -31,6 +33,7 @@ struct Worksheets {
   DualRateWorksheet dual{};
   DualRateRunState dualState{};
   CircuitDirectoryRun circuits{};
+  CrossCheckInputs crossCheck{};
 
   Worksheets() {
     SetDemandDefaults(demand);
@@ -62,6 +65,8 @@ std::string StoreDocument(const nlohmann::json& document, Worksheets& sheets) {
       error = StoreSection(Bytes(sheets.single), SingleRateWorksheetFields(), section, key);
     } else if (key == "dualRate") {
       error = StoreSection(Bytes(sheets.dual), DualRateWorksheetFields(), section, key);
+    } else if (key == "crossCheck") {
+      error = StoreCrossCheckSection(sheets.crossCheck, section);
     } else if (key == "circuits") {
       error = StoreSection(Bytes(sheets.circuits.record), CircuitDirectoryFields(), section, key);
     } else {
@@ -176,6 +181,27 @@ const std::map<std::string, KindAction>& Kinds() {
     };
     k["panel-json"] = [](Run& run, std::string&) {
       run.output = SectionJson("circuits", run.sheets.circuits.record, CircuitDirectoryFields());
+      return 0;
+    };
+    // The cross-check runs the worksheet's calculation on its own copy.
+    const auto crossCheck = [demand](Run& run) {
+      demand(run);
+      return crosscheck::CalculateCrossCheck(run.sheets.demand.worksheet, run.sheets.crossCheck);
+    };
+    k["crosscheck-printer"] = [crossCheck](Run& run, std::string&) {
+      StringSink sink;
+      crosscheck::PrintCrossCheckReport(sink, crossCheck(run), run.sheets.address, run.date);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["crosscheck-file"] = [crossCheck](Run& run, std::string&) {
+      StringSink sink(ReportEncoding::File);
+      crosscheck::WriteCrossCheckReport(sink, crossCheck(run), run.sheets.address, run.date);
+      run.output = sink.Take();
+      return 0;
+    };
+    k["crosscheck-json"] = [crossCheck](Run& run, std::string&) {
+      run.output = CrossCheckJson(crossCheck(run));
       return 0;
     };
     const std::pair<const char*, BlankForm> forms[] = {

@@ -18,6 +18,11 @@ KIND
                                 a blank field form, as printed
   demand-json  single-json  dual-json  panel-json
                                 the whole worksheet record after the calculation
+  crosscheck-file  crosscheck-printer
+                                the code cross-check (2023 edition) of the demand worksheet:
+                                the worksheet's two results beside the standard and optional
+                                methods of that edition, each line with its code section
+  crosscheck-json               the same figures as JSON numbers, each line with its section
 
 Printer kinds write exactly the bytes the printer gets (code page 437, CR LF line ends, 66-line
 pages made by padding, no form feeds). File kinds write what the report file holds (UTF-8, CR
@@ -37,6 +42,11 @@ lists fill from the first):
                 cookingUnitWatts (up to 3 numbers), motors (up to 10 {name, volts, amps}),
                 appliances (up to 10 {name, watts}),
                 userLoads (up to 3 {name, watts, percent})
+  "crossCheck": evseWatts (up to 4 numbers: each charger's nameplate watts),
+                heatPumpVa (the heat pump compressor's volt-amperes, 0 for none),
+                supplementaryHeatWithCompressor (true or false: the backup heat, which is the
+                demand section's heatingWatts, can run with the compressor); only the
+                crosscheck kinds use it
   "singleRate": centsPerKwh, billingDays, rows (up to 8 {unitName, volts, amps, watts,
                 hoursOnPerDay, daysOnPerMonth, hoursOnPerMonth})
   "dualRate":   rateACents, rateBCents, billingDays, rows (up to 8 {unitName, volts, amps,

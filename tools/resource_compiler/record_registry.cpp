@@ -4,6 +4,7 @@
 
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
+#include "records/cross_check_inputs.h"
 #include "records/demand_worksheet.h"
 #include "records/dual_rate_worksheet.h"
 #include "records/single_rate_worksheet.h"
@@ -23,6 +24,7 @@ constexpr Registered kRecords[] = {
     {"SingleRateWorksheet", SingleRateWorksheetFields},
     {"DualRateWorksheet", DualRateWorksheetFields},
     {"CircuitDirectory", CircuitDirectoryFields},
+    {"CrossCheckInputs", CrossCheckInputsFields},
 };
 
 }  // namespace
