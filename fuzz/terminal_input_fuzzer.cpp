@@ -1,10 +1,12 @@
 // Feeds byte streams to the terminal input decoder as ncurses would hand them over: characters,
 // key codes, mouse reports, resizes and pauses. Every event that comes out must be a PC key
 // code or a mouse event on the 80 x 25 screen, and the decoder must stop when the input does.
+#define NCURSES_NOMACROS
 #include <curses.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "kit/terminal/input_decoder.h"

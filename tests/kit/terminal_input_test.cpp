@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/terminal/input_decoder.h"
@@ -64,7 +65,7 @@ TEST(TerminalInput, ControlKeysTheTerminalAnswersItself) {
       // After Escape they are keys like any other, not requests.
       {"Escape, Ctrl+L", {Char(27), Char(12)}, TerminalRequest::None, {27, 12}},
       {"Escape, Escape", {Char(27), Char(27)}, TerminalRequest::None, {27, 27}},
-      {"Escape, resize", {Char(27), Code(KEY_RESIZE)}, TerminalRequest::None, {27, -1}},
+      {"Escape, resize", {Char(27), Code(KEY_RESIZE)}, TerminalRequest::Resize, {27, -1}},
       {"Alt+X", {Char(27), Char('x')}, TerminalRequest::None, {ExtendedKey(45)}},
       {"an unknown sequence",
        {Char(27), Char('['), Char('9'), Char('~')},

@@ -3,6 +3,8 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include <utility>
+
 namespace ohmara {
 namespace {
 
@@ -39,6 +41,7 @@ DecodedInput InputDecoder::Decode(const RawInput& raw) {
     return decoded;
   }
   decoded.event = DecodeKey(raw);
+  if (std::exchange(resizedAfterEscape_, false)) decoded.request = TerminalRequest::Resize;
   return decoded;
 }
 
@@ -92,6 +95,7 @@ std::optional<InputEvent> InputDecoder::DecodeAfterEscape() {
     InputEvent resize;
     resize.kind = InputEvent::Kind::Resize;
     pending_.push_back(resize);
+    resizedAfterEscape_ = true;
     return escape;
   }
   if (std::optional<InputEvent> event = DecodeKey(*next)) pending_.push_back(*event);

@@ -63,6 +63,7 @@ class InputDecoder {
   RawInputSource& source_;
   const std::vector<DefinedKey>& definedKeys_;
   std::deque<InputEvent> pending_;
+  bool resizedAfterEscape_ = false;
 };
 
 // Control keys the terminal layer answers itself rather than passing to the program.
