@@ -24,10 +24,13 @@ OHMARA_PRINTER="file:$e2e_dir/printed.prn" SHELL=/bin/sh exec "$program" "\$@"
 START
 chmod +x "$e2e_dir/start"
 
-# too_small NAME COLUMNS ROWS: starts the program in a window of that size.
+# too_small NAME COLUMNS ROWS: starts the program in a window of that size, recording what it
+# writes to the terminal in NAME.out. Outside tmux's TMUX variable it takes the terminal for a
+# plain xterm.
 too_small() {
-  e2e_run "$1" env OHMARA_TEST_PAUSE=1 "$e2e_dir/start"
+  e2e_run "$1" env -u TMUX OHMARA_TEST_PAUSE=1 "$e2e_dir/start"
   "${e2e_tmux[@]}" resize-window -t "e2e:$1" -x "$2" -y "$3"
+  "${e2e_tmux[@]}" pipe-pane -t "e2e:$1" "cat >$e2e_dir/$1.out"
   e2e_expect "$1" "this one is $2 x $3."
 }
 
@@ -40,6 +43,8 @@ for key in Escape q C-c; do
   e2e_expect "$name" "Ended at your request: the terminal was smaller than 80 x 25 characters."
   e2e_expect_sane "$name"
   [[ $(cat "$e2e_dir/$name.status") == 1 ]] || e2e_fail "$key: status $(cat "$e2e_dir/$name.status")"
+  # An xterm is asked once for 80 x 25.
+  [[ $(grep -c $'\e\[8;25;80t' "$e2e_dir/$name.out") == 1 ]] || e2e_fail "$key: no size request"
 done
 
 echo "== 60 columns: the message is wrapped with its punctuation"
