@@ -14,8 +14,8 @@ namespace ohmara {
 namespace {
 
 constexpr std::string_view kGreeting = "Type EXIT to return to The Ohmara";
-// The system's interpreters tell capitals from small letters: name the word they take.
-constexpr std::string_view kHowToReturn = "(Here the word is exit, in small letters, or Ctrl+D.)";
+// Where EXIT cannot be defined for the interpreter, the words that always work.
+constexpr std::string_view kHowToReturn = "(Typing exit or pressing Ctrl+D also returns.)";
 
 }  // namespace
 

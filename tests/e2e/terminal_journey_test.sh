@@ -110,20 +110,21 @@ sleep 0.2
 e2e_keys jobs x
 e2e_expect jobs "Thanks for running Ohmara!"
 
-echo "== the command shell: greeting on a cleared screen, every visit"
+echo "== the command shell: greeting on a cleared screen, every visit; exit and EXIT leave it"
 e2e_run shell env PS1='child-shell> ' "$e2e_dir/start"
 e2e_expect shell "Press any key to continue"
 e2e_keys shell x
 e2e_expect shell " F1 = Help"
-for visit in 1 2; do
+for word in exit EXIT; do
+  visit=$word
   e2e_keys shell M-q
   sleep 0.2
   e2e_keys shell c
   e2e_expect shell "child-shell>"
   e2e_expect_row shell 1 "Type EXIT to return to The Ohmara"
-  e2e_expect_row shell 2 "(Here the word is exit, in small letters, or Ctrl+D.)"
+  e2e_expect_row shell 2 "(Typing exit or pressing Ctrl+D also returns.)"
   [[ $(e2e_screen shell | grep -c "Type EXIT") == 1 ]] || e2e_fail "visit $visit: greetings stacked up"
-  e2e_keys shell exit Enter
+  e2e_keys shell "$word" Enter
   e2e_expect shell " F1 = Help" "back on the main screen after visit $visit"
 done
 e2e_keys shell M-q
