@@ -3,6 +3,7 @@
 #include "app/disk_room.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
+#include "base/cp437.h"
 #include "kit/core/kit.h"
 #include "machine/system/files.h"
 
@@ -38,6 +39,8 @@ FileNameEntry EnterFileName() {
   }
   entry.name.erase(entry.name.find_last_not_of(' ') + 1);
   if (!IsAcceptableFileName(entry.name)) return entry;
+  // Typed as code page 437 bytes; names on disk are UTF-8, like the reports inside them.
+  entry.name = Cp437ToUtf8(entry.name);
   entry.valid = true;
   if (FileExists(entry.name) != 0) return entry;
   const int answer = ShowDialog(0, 0, kDialogBoxAttribute, kDialogButtonAttribute,

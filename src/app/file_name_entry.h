@@ -8,7 +8,7 @@ namespace ohmara {
 // What EnterFileName gives back. The caller writes its report only when valid is true and
 // abandoned is false.
 struct FileNameEntry {
-  std::string name;        // as typed, trailing blanks removed
+  std::string name;        // as typed, trailing blanks removed; UTF-8 once valid
   bool valid = false;      // there was room, the user did not cancel, the name keeps every rule
   bool abandoned = false;  // the file exists and the user chose not to overwrite it
 };

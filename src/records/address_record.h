@@ -23,9 +23,17 @@ struct AddressRecord {
   char preparedBy2[kLineLength];
   char preparedBy3[kLineLength];
 
-  // The lines in record order, line 1 first.
-  char* Line(int index) { return preparedFor1 + index * kLineLength; }
-  const char* Line(int index) const { return preparedFor1 + index * kLineLength; }
+  // The lines in record order, line 1 first. Each line is reached through its own member, so
+  // indexing never walks from one array into the next.
+  char* Line(int index) { return this->*kLines[index]; }
+  const char* Line(int index) const { return this->*kLines[index]; }
+
+ private:
+  using LineMember = char (AddressRecord::*)[kLineLength];
+  static constexpr LineMember kLines[kLineCount] = {
+      &AddressRecord::preparedFor1, &AddressRecord::preparedFor2, &AddressRecord::preparedFor3,
+      &AddressRecord::project,      &AddressRecord::comments,     &AddressRecord::reportedBy,
+      &AddressRecord::preparedBy1,  &AddressRecord::preparedBy2,  &AddressRecord::preparedBy3};
 };
 #pragma pack(pop)
 

@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     backend.Restore();
+    // The last line stands alone on a cleared screen, as the program's own screen did.
+    if (!EndMessage(end).empty()) backend.ClearShellScreen();
     PrintLine(end == ProgramEnd::Thanks ? stdout : stderr, EndMessage(end));
     if (end == ProgramEnd::MissingSupportFiles) {
       std::fputs(MissingSupportFilesDetails(SupportFolders()).c_str(), stderr);

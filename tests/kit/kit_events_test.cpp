@@ -154,6 +154,11 @@ TEST_F(KitEventsTest, PointerIsATextBlockWithCountedHides) {
   GetEvent(kWaitEvent);
   EXPECT_EQ(backend.At(4, 5).attr, 0x71);
   EXPECT_EQ(At(4, 5).attr, 0x1F);  // never part of the screen itself
+  // A display with a pointer of its own gets no second one.
+  backend.SetOwnPointer(true);
+  backend.Key('e');
+  GetEvent(kWaitEvent);
+  EXPECT_EQ(backend.At(4, 5).attr, 0x1F);
 }
 
 class Recorder : public EventClient {

@@ -105,6 +105,37 @@ TEST(CommandInterpreter, RunsTheUsersShellAndWaitsForIt) {
   EXPECT_NE(SystemCommandInterpreter().Run().find("no-such-shell"), std::string::npos);
 }
 
+TEST(CommandInterpreter, ShellsThatAllowItStartWithExitDefined) {
+  // Stand-ins named after the shells report the start-up file they were handed.
+  const test::TempFolder folder;
+  const std::string report = folder / "report";
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"bash", "[ \"$1\" = --rcfile ] && grep -c 'alias EXIT=exit' \"$2\"", "1\n"},
+      {"sh", "grep -c 'alias EXIT=exit' \"$ENV\"; echo \"$OHMARA_USER_ENV\"", "1\n/home/u/.shrc\n"},
+      {"zsh", "echo \"$# ${ENV-unset}\"", "0 /home/u/.shrc\n"},  // left as it is
+  };
+  const char* oldEnv = std::getenv("ENV");
+  ::setenv("ENV", "/home/u/.shrc", 1);
+  for (const Case& c : cases) {
+    const std::string shell = folder / c.name;
+    test::WriteAll(shell, std::string("#!/bin/sh\n{ ") + c.body + "; } > '" + report + "'\n");
+    std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
+    const ShellSetting setting(shell);
+    EXPECT_EQ(RunCommandInterpreter(), "") << c.name;
+    EXPECT_EQ(test::ReadAll(report), c.expected) << c.name;
+  }
+  if (oldEnv) {
+    ::setenv("ENV", oldEnv, 1);
+  } else {
+    ::unsetenv("ENV");
+  }
+}
+
 TEST(CommandInterpreter, FallsBackToBinSh) {
   const ShellSetting empty("");
   EXPECT_EQ(CommandInterpreterPath(), "/bin/sh");

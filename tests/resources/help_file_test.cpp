@@ -200,7 +200,7 @@ TEST(HelpFile, DamagedFilesEndWithAMessageNamingFileAndScreen) {
       {screen.substr(0, 19), "screen 5 is damaged: its header runs past the end of the file"},
   };
   for (const auto& [bytes, message] : screens) {
-    std::string damage = DamageOf([&] { ReadStoredScreen(bytes, kName, 5); });
+    std::string damage = DamageOf([&bytes = bytes] { ReadStoredScreen(bytes, kName, 5); });
     EXPECT_NE(damage.find(message), std::string::npos) << damage << "\n  expected: " << message;
   }
 }

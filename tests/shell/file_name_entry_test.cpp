@@ -47,6 +47,9 @@ TEST_F(EnterFileNameTest, TypedNamesAreCheckedAndTrimmed) {
   };
   const Case cases[] = {
       {"report.txt\r", "report.txt", true},
+      {"\x8e"
+       "BC.TXT\r",
+       "\u00c4BC.TXT", true},  // typed in code page 437, named in UTF-8
       {"MY FILE\r", "MY FILE", false},
       {"RUN.EXE\r", "RUN.EXE", false},
       {"\r", "", false},  // nothing typed: twelve blanks

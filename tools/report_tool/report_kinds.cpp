@@ -212,7 +212,7 @@ const std::map<std::string, KindAction>& Kinds() {
         {"form-proposal", BlankForm::Proposal},
     };
     for (const auto& [name, form] : forms) {
-      k[name] = [form](Run& run, std::string&) {
+      k[name] = [form = form](Run& run, std::string&) {
         run.output = BlankFormPrinterJob(form);
         return 0;
       };

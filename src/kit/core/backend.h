@@ -64,6 +64,9 @@ class Backend {
   // A terminal without colours (or NO_COLOR set) is a monochrome display.
   virtual bool IsMonochrome() = 0;
   virtual bool HasMouse() = 0;
+  // The display shows its own mouse pointer (every terminal emulator does), so the kit draws
+  // none over the screen.
+  virtual bool DrawsOwnPointer() { return false; }
 
   // Hands the terminal to a child process and takes it back, drawing the whole screen again.
   virtual void Suspend() = 0;

@@ -50,7 +50,7 @@ void WindowKit::SetCursor(int row, int column, bool visible) {
 }
 
 void WindowKit::Present() {
-  if (!MousePointerVisible()) {
+  if (!MousePointerVisible() || backend_.DrawsOwnPointer()) {
     backend_.Present(screen_, cursorRow_, cursorColumn_, cursorVisible_);
     return;
   }

@@ -34,6 +34,7 @@ class HeadlessBackend : public Backend {
   void SetTimeOfDay(TimeOfDay start) { start_ = start; }
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
   void SetMouse(bool present) { mouse_ = present; }
+  void SetOwnPointer(bool own) { ownPointer_ = own; }
 
   // The last presented screen; rows and columns count from 1.
   const ScreenCells& Screen() const { return screen_; }
@@ -59,6 +60,7 @@ class HeadlessBackend : public Backend {
   TimeOfDay Now() override;
   bool IsMonochrome() override { return monochrome_; }
   bool HasMouse() override { return mouse_; }
+  bool DrawsOwnPointer() override { return ownPointer_; }
   void Suspend() override { ++suspends_; }
   void Resume() override {}
   void Beep() override { ++beeps_; }
@@ -72,6 +74,7 @@ class HeadlessBackend : public Backend {
   TimeOfDay start_{9, 0, 0, 2024, 3, 1, 0};
   bool monochrome_ = false;
   bool mouse_ = true;
+  bool ownPointer_ = false;
   ScreenCells screen_{};
   int cursorRow_ = 1, cursorColumn_ = 1;
   bool cursorVisible_ = false;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -19,7 +20,9 @@
 
 #include "base/cp437.h"
 #include "base/fatal.h"
+#include "kit/terminal/size_message.h"
 #include "kit/terminal/terminal_guard.h"
+#include "kit/terminal/terminal_type.h"
 
 namespace ohmara {
 namespace {
@@ -59,17 +62,6 @@ std::string Capability(const char* name) {
   return WithoutPadding(value);
 }
 
-// Every mouse event ncurses holds, oldest first. Reports that are already waiting when it reads
-// (a press and its release that reached a busy program together) come as one KEY_MOUSE, and
-// getmouse gives them one a call, newest first.
-std::vector<MEVENT> TakeMouseEvents() {
-  std::vector<MEVENT> events;
-  MEVENT event{};
-  while (getmouse(&event) == OK) events.push_back(event);
-  std::reverse(events.begin(), events.end());
-  return events;
-}
-
 bool NoColourAsked() {
   const char* noColour = std::getenv("NO_COLOR");
   return noColour != nullptr && noColour[0] != '\0';
@@ -83,14 +75,14 @@ TerminalBackend::TerminalBackend() {
     throw std::runtime_error("This program needs a terminal: run it in a terminal window.");
   }
   UseUtf8Characters();
+  RefuseTerminalsWithoutCursorAddressing();
   tcgetattr(STDOUT_FILENO, &shellModes);
   terminal_guard::Install();
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     terminal_guard::Uninstall();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("This terminal type is not known (TERM=") +
-                             (term ? term : "") + "): set TERM to your terminal's name.");
+    throw std::runtime_error("This terminal type is not known (TERM=" + TerminalName() +
+                             "): set TERM to your terminal's name.");
   }
   active_ = true;
   activeBackend = this;
@@ -111,7 +103,9 @@ TerminalBackend::TerminalBackend() {
   SetUpKeys();
   SetUpMouse();
   cursorShown_ = curs_set(0) == ERR ? std::nullopt : std::optional<bool>(false);
+  clearSequence_ = Capability("clear");
   terminal_guard::Arm(STDOUT_FILENO, shellModes, ResetSequence());
+  AskForRoom();
 }
 
 TerminalBackend::~TerminalBackend() { Restore(); }
@@ -262,20 +256,25 @@ void TerminalBackend::RedrawAll() {
   PlaceCursor(cursor_, true);
 }
 
+// The size request goes out once, at start, and only to a terminal that is too small; a
+// dimension that is already large enough is asked for as it is, so nothing shrinks.
+void TerminalBackend::AskForRoom() {
+  if (!TooSmall() || !TakesSizeRequest()) return;
+  const std::string request = "\033[8;" + std::to_string(std::max(LINES, kScreenRows)) + ";" +
+                              std::to_string(std::max(COLS, kScreenColumns)) + "t";
+  putp(request.c_str());
+  std::fflush(stdout);
+}
+
 void TerminalBackend::DrawSizeMessage() {
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
-  const std::string lines[] = {
-      "This program needs a terminal of at least " + std::to_string(kScreenColumns) + " x " +
-          std::to_string(kScreenRows) + " characters;",
-      "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
-      "Enlarge the window to go on.",
-  };
-  std::size_t widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, line.size());
-  const int top = std::max(0, (LINES - 3) / 2);
-  const int left = std::max(0, (COLS - static_cast<int>(widest)) / 2);
-  for (int i = 0; i < 3; ++i) mvwaddstr(stdscr, top + i, left, lines[i].c_str());
+  const std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
+  const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int left = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
+    mvwaddstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str());
+  }
   if (cursorShown_.has_value()) {
     curs_set(0);
     cursorShown_ = false;
@@ -285,21 +284,48 @@ void TerminalBackend::DrawSizeMessage() {
 }
 
 void TerminalBackend::WaitForRoom() {
-  // Keys and clicks are dropped meanwhile: the user cannot see what they would act on.
+  // Other keys and clicks are dropped meanwhile: the user cannot see what they would act on.
   while (TooSmall()) {
     DrawSizeMessage();
-    const std::optional<Raw> raw = Read(-1);
-    if (raw && raw->status == KEY_CODE_YES && raw->ch == KEY_MOUSE) TakeMouseEvents();
+    const std::optional<RawInput> raw = Read(-1);
+    if (!raw) {
+      CheckTerminalStillThere();
+      continue;
+    }
+    if (raw->isFunctionKey) {
+      if (raw->ch == KEY_MOUSE) TakeMouseReports();
+      continue;
+    }
+    if (LeavesSizeMessage(raw->ch)) {
+      Restore();
+      throw TerminalLeft("Ended at your request: the terminal was smaller than " +
+                         std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +
+                         " characters.");
+    }
+    if (raw->ch == kCtrlZ) StopForShell();
   }
   RedrawAll();
 }
 
-std::optional<TerminalBackend::Raw> TerminalBackend::Read(int timeoutMs) {
+std::optional<RawInput> TerminalBackend::Read(int timeoutMs) {
   wtimeout(stdscr, timeoutMs);
   wint_t ch = 0;
   const int status = wget_wch(stdscr, &ch);
   if (status == ERR) return std::nullopt;
-  return Raw{status, static_cast<unsigned>(ch)};
+  return RawInput{status == KEY_CODE_YES, static_cast<unsigned>(ch)};
+}
+
+// Every mouse event ncurses holds, oldest first. Reports that are already waiting when it reads
+// (a press and its release that reached a busy program together) come as one KEY_MOUSE, and
+// getmouse gives them one a call, newest first.
+std::vector<MouseReport> TerminalBackend::TakeMouseReports() {
+  std::vector<MouseReport> reports;
+  MEVENT event{};
+  while (getmouse(&event) == OK) {
+    reports.push_back({static_cast<std::uint32_t>(event.bstate), event.y, event.x});
+  }
+  std::reverse(reports.begin(), reports.end());
+  return reports;
 }
 
 void TerminalBackend::CheckTerminalStillThere() {
@@ -310,11 +336,7 @@ void TerminalBackend::CheckTerminalStillThere() {
 }
 
 std::optional<InputEvent> TerminalBackend::WaitInput(int timeoutMs) {
-  if (!pending_.empty()) {
-    const InputEvent event = pending_.front();
-    pending_.pop_front();
-    return event;
-  }
+  if (std::optional<InputEvent> event = decoder_.TakePending()) return event;
   if (!active_ || suspended_) {
     // Nothing to read from: wait as asked rather than let a caller's loop spin.
     poll(nullptr, 0, timeoutMs < 0 ? 1000 : timeoutMs);
@@ -325,98 +347,68 @@ std::optional<InputEvent> TerminalBackend::WaitInput(int timeoutMs) {
     int wait = -1;
     if (timeoutMs >= 0)
       wait = static_cast<int>(std::max<std::int64_t>(0, deadline - NowMilliseconds()));
-    const std::optional<Raw> raw = Read(wait);
+    const std::optional<RawInput> raw = Read(wait);
     if (!raw) {
       if (timeoutMs >= 0 && NowMilliseconds() >= deadline) return std::nullopt;
       CheckTerminalStillThere();  // woken early: a signal, or a closed terminal
       continue;
     }
-    if (const std::optional<InputEvent> event = Decode(*raw)) return event;
+    const DecodedInput decoded = decoder_.Decode(*raw);
+    switch (decoded.request) {
+      case TerminalRequest::Resize:
+        if (TooSmall()) {
+          WaitForRoom();
+        } else {
+          RedrawAll();
+        }
+        break;
+      case TerminalRequest::Redraw:
+        RedrawAll();
+        break;
+      case TerminalRequest::Suspend:
+        StopForShell();
+        break;
+      case TerminalRequest::None:
+        break;
+    }
+    if (decoded.event) return decoded.event;
     if (timeoutMs == 0) return std::nullopt;
   }
 }
 
-std::optional<InputEvent> TerminalBackend::Decode(const Raw& raw) {
-  InputEvent event;
-  if (raw.status == KEY_CODE_YES) {
-    if (raw.ch == KEY_RESIZE) {
-      if (TooSmall()) {
-        WaitForRoom();
-      } else {
-        RedrawAll();
-      }
-      event.kind = InputEvent::Kind::Resize;
-      return event;
-    }
-    if (raw.ch == KEY_MOUSE) {
-      std::vector<InputEvent> events;
-      for (const MEVENT& mouse : TakeMouseEvents()) {
-        const std::vector<InputEvent> decoded = PcMouseEvents(mouse.bstate, mouse.y, mouse.x);
-        events.insert(events.end(), decoded.begin(), decoded.end());
-      }
-      if (events.empty()) return std::nullopt;
-      pending_.insert(pending_.end(), events.begin() + 1, events.end());
-      return events.front();
-    }
-    const std::optional<int> key = PcKeyFromCursesKey(static_cast<int>(raw.ch), definedKeys_);
-    if (!key) return std::nullopt;
-    event.key = *key;
-    return event;
-  }
-  if (raw.ch == 27) return DecodeAfterEscape();
-  const std::optional<int> key = PcKeyFromCharacter(static_cast<char32_t>(raw.ch));
-  if (!key) return std::nullopt;
-  event.key = *key;
-  return event;
-}
-
-// ncurses gives a lone Escape when what follows is no key it knows: Alt+letter (Escape and the
-// letter at once), or a sequence of a key the terminal description lacks.
-std::optional<InputEvent> TerminalBackend::DecodeAfterEscape() {
-  InputEvent escape;
-  escape.key = 27;
-  const std::optional<Raw> next = Read(0);
-  if (!next) return escape;
-  if (next->status != KEY_CODE_YES) {
-    const unsigned ch = next->ch;
-    // An introducer with more behind it at once is the sequence of a key that ncurses does not
-    // know; on its own it is Alt with that key.
-    if (ch == '[' || ch == 'O') {
-      if (const std::optional<Raw> more = Read(0)) {
-        DropRestOfSequence(ch, *more);
-        return std::nullopt;
-      }
-    }
-    if (const std::optional<int> alt = PcAltKey(static_cast<char32_t>(ch))) {
-      InputEvent event;
-      event.key = *alt;
-      return event;
-    }
-  }
-  if (std::optional<InputEvent> event = Decode(*next)) pending_.push_back(*event);
-  return escape;
-}
-
-// The rest of an unknown key's sequence must not arrive as typed characters. SS3 (Escape O) is
-// followed by one character; CSI (Escape [) by parameters and one final character from '@' to
-// '~'.
-void TerminalBackend::DropRestOfSequence(unsigned introducer, Raw raw) {
-  for (int count = 0; count < 32; ++count) {
-    if (introducer == 'O' || raw.status == KEY_CODE_YES) return;
-    if (raw.ch >= '@' && raw.ch <= '~') return;
-    const std::optional<Raw> next = Read(0);
-    if (!next) return;
-    raw = *next;
-  }
+// Ctrl+Z: the terminal goes back to the shell as it was, the program stops as any job does, and
+// when the shell continues it the screen is drawn again in full. A program the shell cannot
+// stop (no job control) simply goes on.
+void TerminalBackend::StopForShell() {
+  HandOverTerminal();
+  struct sigaction stop {
+  }, previous{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &previous, nullptr);
+  Resume();
 }
 
 void TerminalBackend::Beep() { beep(); }
 
 void TerminalBackend::Suspend() {
   if (!active_ || suspended_) return;
+  HandOverTerminal();
+  ClearShellScreen();
+}
+
+void TerminalBackend::HandOverTerminal() {
   terminal_guard::HandOver();
   endwin();
   suspended_ = true;
+}
+
+void TerminalBackend::ClearShellScreen() const {
+  if (clearSequence_.empty()) return;
+  std::fwrite(clearSequence_.data(), 1, clearSequence_.size(), stdout);
+  std::fflush(stdout);
 }
 
 void TerminalBackend::Resume() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "kit/core/backend.h"
 #include "kit/terminal/colour_map.h"
+#include "kit/terminal/input_decoder.h"
 #include "kit/terminal/key_decoder.h"
 #include "kit/terminal/screen_diff.h"
 
@@ -16,10 +17,11 @@ namespace ohmara {
 // The kit's display on a real terminal, through ncursesw. One at a time: ncurses has a single
 // screen. The terminal is given back to the shell by the destructor, by Restore, at exit() and
 // when a signal ends the program.
-class TerminalBackend final : public Backend {
+class TerminalBackend final : public Backend, private RawInputSource {
  public:
   // Throws std::runtime_error with a message for the user when standard input and output are
-  // not a usable terminal.
+  // not a usable terminal. Later, a user who leaves the too-small screen (Escape, q or Ctrl+C)
+  // ends the program through TerminalLeft, thrown from Present or WaitInput.
   TerminalBackend();
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
@@ -32,6 +34,8 @@ class TerminalBackend final : public Backend {
   TimeOfDay Now() override;
   bool IsMonochrome() override { return depth_ == ColourDepth::Monochrome; }
   bool HasMouse() override { return hasMouse_; }
+  // Terminals draw their own pointer; a block drawn by the kit would be a second, stray one.
+  bool DrawsOwnPointer() override { return true; }
   void Suspend() override;
   void Resume() override;
   void Beep() override;
@@ -39,6 +43,10 @@ class TerminalBackend final : public Backend {
   // Gives the terminal back to the shell at once, so that a fatal error's message is readable;
   // safe to call more than once, and the backend draws nothing afterwards.
   void Restore();
+
+  // Clears the shell's screen (the terminal's own, outside the program's), as the program does
+  // before its last line and before a command shell's greeting; usable after Restore.
+  void ClearShellScreen() const;
 
   ColourDepth Depth() const { return depth_; }
 
@@ -54,22 +62,17 @@ class TerminalBackend final : public Backend {
   std::string ResetSequence() const;
 
   bool TooSmall() const;
+  void AskForRoom();
   void WaitForRoom();
   void DrawSizeMessage();
   void RedrawAll();
+  void StopForShell();
+  void HandOverTerminal();
   void DrawChanges(const std::vector<CellRun>& runs);
   void PlaceCursor(const Cursor& cursor, bool force);
 
-  // One key, mouse report or resize from ncurses, decoded; nothing when the wait timed out or
-  // what came in means nothing to the kit (a wheel turn, an unknown sequence).
-  struct Raw {
-    int status;
-    unsigned ch;
-  };
-  std::optional<Raw> Read(int timeoutMs);
-  std::optional<InputEvent> Decode(const Raw& raw);
-  std::optional<InputEvent> DecodeAfterEscape();
-  void DropRestOfSequence(unsigned introducer, Raw first);
+  std::optional<RawInput> Read(int timeoutMs) override;
+  std::vector<MouseReport> TakeMouseReports() override;
   void CheckTerminalStillThere();
 
   bool active_ = false;
@@ -79,10 +82,18 @@ class TerminalBackend final : public Backend {
   std::array<wchar_t, 256> glyphs_{};
   std::array<CellLook, 256> looks_{};
   std::vector<DefinedKey> definedKeys_;
+  std::string clearSequence_;
   PresentedScreen presented_;
   Cursor cursor_;
   std::optional<bool> cursorShown_;
-  std::deque<InputEvent> pending_;
+  InputDecoder decoder_{*this, definedKeys_};
+};
+
+// The user left the program from the too-small screen; the terminal is given back by the time
+// it is caught.
+class TerminalLeft : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 }  // namespace ohmara

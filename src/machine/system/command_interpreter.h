@@ -14,9 +14,10 @@ class CommandInterpreter {
   virtual std::string Run() = 0;
 };
 
-// $SHELL, or /bin/sh when that is not set. Started with no arguments (no user text passes
-// through it); while it runs the program ignores Ctrl+C and Ctrl+\, which are the
-// interpreter's, and the interpreter gets the usual signal handling back.
+// $SHELL, or /bin/sh when that is not set. Started with no arguments of the user's (no user
+// text passes through it), and, where the shell allows, with EXIT defined as exit; while it runs
+// the program ignores Ctrl+C and Ctrl+\, which are the interpreter's, and the interpreter gets the
+// usual signal handling back.
 class SystemCommandInterpreter : public CommandInterpreter {
  public:
   std::string Run() override;
