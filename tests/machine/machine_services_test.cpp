@@ -126,7 +126,7 @@ TEST(CommandInterpreter, ShellsThatAllowItStartWithExitDefined) {
     test::WriteAll(shell, std::string("#!/bin/sh\n{ ") + c.body + "; } > '" + report + "'\n");
     std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
     const ShellSetting setting(shell);
-    EXPECT_EQ(RunCommandInterpreter(), "") << c.name;
+    EXPECT_EQ(SystemCommandInterpreter().Run(), "") << c.name;
     EXPECT_EQ(test::ReadAll(report), c.expected) << c.name;
   }
   if (oldEnv) {
