@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libncurses-dev tmux
-  cups cups-client libcups2-dev libhpdf-dev poppler-utils)
+  cups cups-client libcups2-dev libhpdf-dev poppler-utils python3-jsonschema)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
