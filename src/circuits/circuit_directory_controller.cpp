@@ -5,6 +5,7 @@
 #include "app/clear_address_record.h"
 #include "app/dialogs.h"
 #include "app/form_redraw_screen.h"
+#include "app/job_keys.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -98,6 +99,7 @@ void RunCircuitDirectory() {
   Visit visit;
   visit.window = OpenDirectoryScreen(DirectoryScreen::Directory);
   for (const HotKeyDefinition& key : kHotKeys) DefineHotKey(key.id, ExtendedKey(key.scanCode));
+  DefineJobHotKeys();  // job file
   StoreDefaultsOnFirstVisit(TheCircuitDirectoryRun());
   RedrawForm();
   ShowMouse();
@@ -110,6 +112,7 @@ void RunCircuitDirectory() {
         if (AskYesNo(kLeavePrompt, kLeavePointerColumn)) {
           // The keys are the directory's only: the main screen gets them back.
           for (const HotKeyDefinition& key : kHotKeys) DefineHotKey(key.id, 0);
+          ForgetJobHotKeys();  // job file
           if (visit.window != 0) CloseWindow(visit.window);
           HideMouse();
           return;
@@ -119,7 +122,8 @@ void RunCircuitDirectory() {
         ShowCurrentHelp();
         break;
       case kEventHotKey:
-        OnHotKey(visit, GetEvent(kHotKeyId));
+        if (const int id = GetEvent(kHotKeyId); !HandleJobHotKey(id))
+          OnHotKey(visit, id);  // job file
         break;
       default:
         break;

@@ -3,6 +3,7 @@
 #include "app/clear_address_record.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
+#include "app/job_keys.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -59,6 +60,7 @@ void CostWorksheetController::Open() {
     DefineHotKey(id, ExtendedKey(kFirstFunctionKeyScanCode + id - kClearKey));
   }
   DefineHotKey(kKeysHelpKey, ExtendedKey(kShiftF1ScanCode));
+  DefineJobHotKeys();  // job file
   variant_.setDefaults();
   if (costWindow_ != 0 && CurrentWindow() == costWindow_) {
     RedrawForm();
@@ -74,6 +76,7 @@ void CostWorksheetController::Leave() {
   HideMouse();
   // The main screen has no use for the worksheet's keys (F10 belongs to its menu bar there).
   for (int id = kClearKey; id <= kKeysHelpKey; ++id) DefineHotKey(id, 0);
+  ForgetJobHotKeys();  // job file
 }
 
 bool CostWorksheetController::Handle(int event) {
@@ -126,7 +129,8 @@ void CostWorksheetController::HandleHotKey(int id) {
       ShowHelpScreen(kKeysHelpScreen, TheHelpFileRecord());
       RunHelpViewer();
       break;
-    default:  // F7: the cost worksheets have no report on the screen
+    default:                // F7: the cost worksheets have no report on the screen
+      HandleJobHotKey(id);  // job file
       break;
   }
 }

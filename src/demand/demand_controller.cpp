@@ -7,6 +7,7 @@
 #include "app/clear_address_record.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
+#include "app/job_keys.h"
 #include "app/run_state.h"
 #include "app/stored_screens.h"
 #include "base/template.h"
@@ -52,11 +53,13 @@ enum HotKey {
 void DefineHotKeys() {
   for (int id = kClear; id <= kCalculate; ++id) DefineHotKey(id, ExtendedKey(59 + id));
   DefineHotKey(kKeysHelp, ExtendedKey(84));
+  DefineJobHotKeys();  // job file
 }
 
 // The main menu has no use for them, and must not lose F2 to F10 to a worksheet it left.
 void ForgetHotKeys() {
   for (int id = kClear; id <= kKeysHelp; ++id) DefineHotKey(id, 0);
+  ForgetJobHotKeys();  // job file
 }
 
 void WriteMode(const DemandSession& s) {
@@ -172,6 +175,7 @@ bool HandleHotKey(DemandSession& s, int id) {
       RunHelpViewer();
       return true;
     default:
+      HandleJobHotKey(id);  // job file
       return true;
   }
 }

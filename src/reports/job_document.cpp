@@ -497,6 +497,16 @@ std::string JobDocumentText(const JobWorksheets& sheets) {
   return out + "\n";
 }
 
+void BlankUntypedTexts(JobWorksheets& sheets) {
+  for (const JobSection& section : kJobSections) {
+    auto* record = const_cast<unsigned char*>(Slot(sheets, section.key).record);
+    for (const RecordField& field : section.fields()) {
+      if (field.type != FieldType::Text || field.width == 0) continue;
+      std::replace(record + field.offset, record + field.offset + field.length, '\0', ' ');
+    }
+  }
+}
+
 std::string RecordJson(const unsigned char* record, const RecordFields& fields) {
   Node root;
   for (const RecordField& field : fields) {

@@ -56,6 +56,10 @@ std::string StoreJobDocument(std::string_view text, JobWorksheets& sheets);
 // the same inputs.
 std::string JobDocumentText(const JobWorksheets& sheets);
 
+// Turns code 0 in every text input into a blank, as the reports' name clean-up does: a text
+// never typed into and a blank one then compare equal.
+void BlankUntypedTexts(JobWorksheets& sheets);
+
 // The record as a JSON object under the field names, computed values included: schedule rows as
 // arrays of objects, texts exactly as stored (code 0 as \u0000), currency as its exact decimal
 // value, floating values with enough digits to read back the same value.

@@ -1,6 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include "app/address_screen.h"
+#include "app/job_commands.h"
 #include "circuits/circuit_directory_controller.h"
 #include "cost/cost_controller.h"
 #include "demand/demand_controller.h"
@@ -38,6 +39,7 @@ WorksheetControllers ReplaceWorksheetControllers(const WorksheetControllers& con
 
 std::optional<ProgramEnd> RunMenuCommand(int code) {
   if (code == 501) {
+    if (!MayLeaveWithJob()) return std::nullopt;  // job file: unsaved changes
     RunEndingSequence();
     return ProgramEnd::Thanks;
   }
@@ -66,6 +68,13 @@ std::optional<ProgramEnd> RunMenuCommand(int code) {
       break;
     case 502:
       RunCommandShell();
+      break;
+    // Job file: save and open.
+    case 403:
+      RunSaveJob();
+      break;
+    case 404:
+      RunOpenJob();
       break;
     default:
       return ProgramEnd::UnknownCommand;

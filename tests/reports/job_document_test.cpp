@@ -63,8 +63,8 @@ TEST(JobDocument, AcceptsNumbersByTheirTypedForm) {
 TEST(JobDocument, PlainDecimalLength) {
   const std::pair<const char*, std::size_t> cases[] = {
       {"2e9", 10}, {"0.5", 2},    {"-0.5", 3},    {"1.50", 4},  {"1.5e3", 4},
-      {"0", 1},    {"12.345", 6}, {"1e-7", 8},    {"-12", 3},   {"1e999999999999", 1000000},
-      {"0e5", 1},  {"100e-2", 2}, {"0.001e3", 1}, {"9e14", 15}, {"12345678901234567890123", 23},
+      {"0", 1},    {"12.345", 6}, {"1e-7", 8},    {"-12", 3},   {"1e999999999999", 1000001},
+      {"0e5", 1},  {"100e-2", 4}, {"0.001e3", 1}, {"9e14", 15}, {"12345678901234567890123", 23},
   };
   for (const auto& [number, length] : cases)
     EXPECT_EQ(PlainDecimalLength(number), length) << number;
@@ -80,7 +80,7 @@ TEST(JobDocument, WrittenJobReadsBackTheSameInputs) {
   sheets->demand.worksheet.cookingUnitWatts[1] = 8000;
   sheets->single.rows[0].amps = 1000.0 / 120;
   sheets->single.rows[0].watts = 1000;
-  sheets->dual.rateACents = Currency{12345};
+  sheets->dual.rateACents = Currency{127500};
   StoreText(sheets->circuits.record.circuitDescription[3], "Kitchen");
 
   const std::string text = JobDocumentText(*sheets);

@@ -1,6 +1,7 @@
 // ohmara-report: the report engine without a screen, for scripts and for checking reports.
 
 #include <charconv>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -140,6 +141,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit reached while writing is a failed write (status 1), not a killed run.
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help") {
       return WriteOut(ohmara::ReportToolUsage());
