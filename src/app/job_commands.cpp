@@ -40,6 +40,8 @@ void RunSaveJob() {
 }
 
 bool RunOpenJob() {
+  // The job in use would lose what was typed since it was saved.
+  if (!MayLeaveWithJob()) return false;
   const FileNameEntry entry = EnterFileName(kJobExtension, FileNameUse::Read);
   if (!entry.valid) return false;
   const std::string error = OpenJob(entry.name);

@@ -10,7 +10,8 @@ namespace ohmara {
 // default) with the report file-name entry, its rules and its overwrite question.
 void RunSaveJob();
 
-// Asks for a name and opens that job; a job that cannot be opened changes nothing and the
+// Offers to save the job in use when it has unsaved changes, then asks for a name and opens that
+// job; a job that cannot be opened changes nothing and the
 // message names the key. Gives true when the worksheets changed, so the caller redraws.
 bool RunOpenJob();
 

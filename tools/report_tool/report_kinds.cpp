@@ -177,8 +177,9 @@ const std::map<std::string, KindAction>& Kinds() {
         {"form-panel", BlankForm::CircuitDirectory},
         {"form-proposal", BlankForm::Proposal},
     };
-    for (const auto& [name, form] : forms) {
-      k[name] = [form](Run& run, std::string&) {
+    for (const auto& entry : forms) {
+      const BlankForm form = entry.second;  // clang before 16 cannot capture a binding
+      k[entry.first] = [form](Run& run, std::string&) {
         run.output = BlankFormPrinterJob(form);
         return 0;
       };
