@@ -69,6 +69,9 @@ bool MayLeaveWithJob() {
   return SaveAs(JobFileInUse());
 }
 
-std::string JobStatusLabel() { return JobFileInUse(); }
+std::string JobStatusLabel() {
+  const std::string& path = JobFileInUse();
+  return path.substr(path.find_last_of('/') + 1);  // the folder would crowd out the name
+}
 
 }  // namespace ohmara

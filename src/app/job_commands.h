@@ -22,7 +22,7 @@ void OpenJobAtStart(const std::string& path);
 // them. Gives false when the user chose to stay (Cancel, Escape, or a save that failed).
 bool MayLeaveWithJob();
 
-// The status line's label for the job in use ("" without one).
+// The status line's label for the job in use: its file name ("" without one).
 std::string JobStatusLabel();
 
 }  // namespace ohmara
