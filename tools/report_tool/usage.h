@@ -55,7 +55,7 @@ Exit status
      character outside code page 437, a bad option); nothing is written to standard output
      and standard error names the key
   3  a cost printer report with no row to report: the program would show its empty-report
-     window instead of printing; nothing is written
+     window instead of printing (for job-printer: nothing at all to print); nothing is written
 )";
 
 inline std::string ReportToolUsage() {
