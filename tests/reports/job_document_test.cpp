@@ -55,8 +55,11 @@ TEST(JobDocument, AcceptsNumbersByTheirTypedForm) {
       "motors": [{"amps": 0.5}]}, "singleRate": {"rows": [{"amps": 12.345}]}})",
                              *sheets),
             "");
-  EXPECT_EQ(sheets->demand.worksheet.squareFeet, 1500);
-  EXPECT_EQ(sheets->single.rows[0].amps, 12.345);
+  // Copied out first: the records are packed.
+  const int squareFeet = sheets->demand.worksheet.squareFeet;
+  const double amps = sheets->single.rows[0].amps;
+  EXPECT_EQ(squareFeet, 1500);
+  EXPECT_EQ(amps, 12.345);
   EXPECT_TRUE(sheets->held.demand && sheets->held.singleRate && !sheets->held.circuits);
 }
 
@@ -93,7 +96,8 @@ TEST(JobDocument, WrittenJobReadsBackTheSameInputs) {
   EXPECT_EQ(std::memcmp(&opened->dual, &sheets->dual, sizeof(DualRateWorksheet)), 0);
   EXPECT_EQ(
       std::memcmp(&opened->circuits.record, &sheets->circuits.record, sizeof(CircuitDirectory)), 0);
-  EXPECT_EQ(opened->single.rows[0].amps, 8.3333);
+  const double amps = opened->single.rows[0].amps;
+  EXPECT_EQ(amps, 8.3333);
   EXPECT_TRUE(opened->held.demand && opened->held.singleRate && opened->held.dualRate &&
               opened->held.circuits);
   // Untouched worksheets are left out; the address always goes with the job.
