@@ -66,11 +66,11 @@ with tempfile.TemporaryDirectory() as folder:
         "circuits": {"descriptions": ["Range", "Dryer"]},
     }))
     date = ["--date", "01-02-2024", "--input", str(job)]
-    parts = b"".join(subprocess.run([tool, kind] + date, capture_output=True, check=True).stdout
+    separate = b"".join(subprocess.run([tool, kind] + date, capture_output=True, check=True).stdout
                      for kind in ["demand-printer", "single-printer", "dual-printer",
                                   "panel-printer"])
     whole = subprocess.run([tool, "job-printer"] + date, capture_output=True)
-    check("job-printer is the four reports", whole.returncode == 0 and whole.stdout == parts)
+    check("job-printer is the four reports", whole.returncode == 0 and whole.stdout == separate)
 
     pdf = folder / "house.pdf"
     made = subprocess.run([tool, "job-printer", "--pdf", str(pdf)] + date, capture_output=True)
@@ -81,7 +81,7 @@ with tempfile.TemporaryDirectory() as folder:
     def words(page):
         return [line.split() for line in page.split("\n") if line.strip()]
 
-    lines = parts.decode("cp437").split("\r\n")
+    lines = separate.decode("cp437").split("\r\n")
     printed = [words("\n".join(lines[i:i + 66])) for i in range(0, len(lines), 66)]
     check("the PDF holds the reports' text",
           [p for p in printed if p] == [words(p) for p in text.split("\f") if p.strip()])
