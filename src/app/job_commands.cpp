@@ -4,7 +4,9 @@
 #include "app/file_name_entry.h"
 #include "app/job_file.h"
 #include "app/notices.h"
+#include "app/run_state.h"
 #include "app/screen_attributes.h"
+#include "app/stored_screens.h"
 #include "kit/core/kit.h"
 
 namespace ohmara {
@@ -13,6 +15,12 @@ namespace {
 constexpr std::string_view kJobExtension = ".json";
 // A dialog's prompt fits the screen with its frame and margins.
 constexpr std::size_t kLongestPrompt = 74;
+// A name typed but refused gets the page on file names; Escape and a full disk need none.
+void ExplainRefusedName(const FileNameEntry& entry) {
+  if (entry.valid || entry.name.empty()) return;
+  ShowHelpScreen(kFileNameRulesPage, TheHelpFileRecord());
+  RunHelpViewer();
+}
 
 void ShowProblem(const std::string& text) {
   ShowMessage(text.size() > kLongestPrompt ? text.substr(0, kLongestPrompt - 3) + "..." : text);
@@ -36,6 +44,7 @@ void RunSaveJob() {
     return;
   }
   const FileNameEntry entry = EnterFileName(kJobExtension, FileNameUse::Write);
+  ExplainRefusedName(entry);
   if (entry.valid && !entry.abandoned) SaveAs(entry.name);
 }
 
@@ -43,6 +52,7 @@ bool RunOpenJob() {
   // The job in use would lose what was typed since it was saved.
   if (!MayLeaveWithJob()) return false;
   const FileNameEntry entry = EnterFileName(kJobExtension, FileNameUse::Read);
+  ExplainRefusedName(entry);
   if (!entry.valid) return false;
   const std::string error = OpenJob(entry.name);
   if (!error.empty()) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "app/job_file.h"
 #include "cost_ui_fixture.h"
@@ -32,6 +33,15 @@ TEST_F(JobKeysUiTest, CtrlSSavesAndCtrlOOpensTheJobOnTheWorksheet) {
   EXPECT_EQ(Row1Watts(), 1500);
   // The form shows the opened job at once.
   EXPECT_EQ(LastField(kSingleRateForm, kRow1, kWattsColumn, 5), " 1500");
+}
+
+TEST_F(JobKeysUiTest, ARefusedJobNameShowsThePageOnFileNamesAndSavesNothing) {
+  Key(kCtrlS).Keys("A:B").Key(kEnter).Key(kEnter);  // the second Enter closes the page
+  Leave();
+  RunSingle();
+  EXPECT_TRUE(EverShown("File Name Not Accepted"));
+  EXPECT_TRUE(JobFileInUse().empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // support files
 }
 
 }  // namespace
