@@ -12,7 +12,7 @@ cmake --build build --target ohmara_resource_files -j "$(nproc)" >/dev/null
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DOHMARA_FUZZ=ON -DOHMARA_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz --target screen_definition_fuzzer help_file_fuzzer address_config_fuzzer \
-  template_fuzzer terminal_input_fuzzer -j "$(nproc)" >/dev/null
+  template_fuzzer terminal_input_fuzzer job_document_fuzzer -j "$(nproc)" >/dev/null
 
 # Seeds: the generated files behind the first byte, which picks the reader and the entry.
 api=build/resources/HOMEVOLT.API
@@ -61,3 +61,8 @@ run help_file_fuzzer hlp
 run address_config_fuzzer cfg
 run template_fuzzer template
 run terminal_input_fuzzer input
+# The batch document reader, seeded with a job of every worksheet (first byte: the kind).
+mkdir -p build-fuzz/seeds/job build-fuzz/corpus/job
+printf '\004{"format":"ohmara-job/1","address":{"project":"A"},"demand":{"squareFeet":2000,"motors":[{"amps":1.5}]},"singleRate":{"rows":[{"unitName":"X","amps":10}]},"dualRate":{"rateACents":9.5},"circuits":{"descriptions":["Range"]}}' \
+  >build-fuzz/seeds/job/job
+run job_document_fuzzer job

@@ -1,5 +1,7 @@
 #include "app/file_name_entry.h"
 
+#include <cctype>
+
 #include "app/disk_room.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
@@ -30,18 +32,33 @@ bool TypeName(std::string& name) {
 
 }  // namespace
 
-FileNameEntry EnterFileName() {
+FileNameEntry EnterFileName() { return EnterFileName({}, FileNameUse::Write); }
+
+FileNameEntry EnterFileName(std::string_view defaultExtension, FileNameUse use) {
   FileNameEntry entry;
-  if (!EnsureDiskRoom()) return entry;
+  if (use == FileNameUse::Write && !EnsureDiskRoom()) return entry;
   if (!TypeName(entry.name)) {
     entry.name.clear();
     return entry;
   }
   entry.name.erase(entry.name.find_last_not_of(' ') + 1);
+  // The default extension may be typed too, though it is longer than the rules allow.
+  const auto typedDefault = [&] {
+    if (defaultExtension.empty() || entry.name.size() <= defaultExtension.size()) return false;
+    const std::string_view tail =
+        std::string_view(entry.name).substr(entry.name.size() - defaultExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(tail[i])) != defaultExtension[i]) return false;
+    }
+    return true;
+  };
+  if (typedDefault()) entry.name.resize(entry.name.size() - defaultExtension.size());
   if (!IsAcceptableFileName(entry.name)) return entry;
+  if (entry.name.find('.') == std::string::npos) entry.name += defaultExtension;
   // Typed as code page 437 bytes; names on disk are UTF-8, like the reports inside them.
   entry.name = Cp437ToUtf8(entry.name);
   entry.valid = true;
+  if (use == FileNameUse::Read) return entry;
   if (FileExists(entry.name) != 0) return entry;
   const int answer = ShowDialog(0, 0, kDialogBoxAttribute, kDialogButtonAttribute,
                                 "File already EXIST", "Exit", 'E', "Overwrite", 'O');

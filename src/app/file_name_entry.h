@@ -18,6 +18,11 @@ struct FileNameEntry {
 // Writes nothing and shows no message for a name it refuses.
 FileNameEntry EnterFileName();
 
+// The same entry for a job file: a name without an extension gets defaultExtension (".json"),
+// which may also be typed. For reading, the disk check and the overwrite question are left out.
+enum class FileNameUse { Write, Read };
+FileNameEntry EnterFileName(std::string_view defaultExtension, FileNameUse use);
+
 // The name rules: a plain 8.3 name (no drive, no directory, no blank or control character, not
 // empty), the name part not empty, no ".EXE", ".COM", ".BAT" or ".SYS" in capitals, and not
 // one of the program's own files (HOMEVOLT.API, HOMEVOLT.HLP, homevolt.cfg) in any letter case.

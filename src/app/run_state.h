@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/machine_services.h"
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
@@ -18,6 +20,13 @@ inline constexpr int kWindowOptions = 581;
 // between openings, the address lines, how the stored screens are shown, and the machine
 // services. A new one is the
 // program as it starts (every record byte zero); tests make their own for a fresh run.
+// The job file in use: its path (empty for none) and the inputs as last saved or opened, to
+// tell unsaved changes.
+struct JobInUse {
+  std::string path;
+  std::string savedText;
+};
+
 struct RunState {
   // The address lines, bound to the address form and printed in every report heading. Start-up
   // sets every byte to code 0 before it reads homevolt.cfg.
@@ -34,6 +43,7 @@ struct RunState {
   DualRateRunState dualRateState{};
   CircuitDirectoryRun circuitDirectory;
   CrossCheckInputs crossCheck{};  // the code cross-check's inputs beside the demand worksheet
+  JobInUse job;                   // the job file saved or opened last, if any
 
   MachineServices services;
 };

@@ -5,6 +5,7 @@
 #include "app/clear_address_record.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
+#include "app/job_keys.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
@@ -84,6 +85,9 @@ void WorksheetController::DefineKeys() {
     DefineKey(kFirstOwnKey + static_cast<int>(i), variant_.keys[i].key);
   }
   if (variant_.keysHelpPage != 0) DefineKey(kKeysHelpKey, keys::ShiftF(1));
+  // Save job and Open job, on every worksheet.
+  DefineJobHotKeys();
+  keyIds_.insert(keyIds_.end(), std::begin(kJobHotKeys), std::end(kJobHotKeys));
 }
 
 void WorksheetController::DefineKey(int id, int key) {
@@ -141,6 +145,7 @@ void WorksheetController::HandleKey(int id) {
     default:
       break;
   }
+  if (HandleJobHotKey(id)) return;
   const std::size_t own = static_cast<std::size_t>(id - kFirstOwnKey);
   if (id >= kFirstOwnKey && own < variant_.keys.size() && variant_.keys[own].run != nullptr) {
     variant_.keys[own].run(*this);

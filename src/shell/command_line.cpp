@@ -1,6 +1,8 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "content/content_ids.h"
@@ -46,6 +48,27 @@ int WorksheetCommandForWord(std::string_view word) {
     if (capitals == name) return command;
   }
   return 0;
+}
+
+std::string JobFileWord(std::string_view tail) {
+  constexpr std::string_view kExtension = ".json";
+  std::size_t at = 0;
+  for (int word = 0; word < 2; ++word) {
+    at = tail.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(tail.find_first_of(" \t\r", at), tail.size());
+    const std::string_view text = tail.substr(at, end - at);
+    if (text.size() > kExtension.size()) {
+      const std::string_view tailEnd = text.substr(text.size() - kExtension.size());
+      bool matches = true;
+      for (std::size_t i = 0; i < kExtension.size(); ++i) {
+        matches = matches && std::tolower(static_cast<unsigned char>(tailEnd[i])) == kExtension[i];
+      }
+      if (matches) return std::string(text);
+    }
+    at = end;
+  }
+  return {};
 }
 
 }  // namespace ohmara

@@ -15,4 +15,8 @@ std::vector<std::string> SplitCommandLine(std::string_view tail, int wanted);
 // 301 PANEL (compared as capitals), 0 for any other word.
 int WorksheetCommandForWord(std::string_view word);
 
+// Job file: the first or second word when it ends in ".json" (in any case), exactly as typed;
+// else empty.
+std::string JobFileWord(std::string_view tail);
+
 }  // namespace ohmara

@@ -5,6 +5,7 @@
 
 #include "app/desktop.h"
 #include "app/dialogs.h"
+#include "app/job_commands.h"
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
 #include "content/content_ids.h"
@@ -22,9 +23,15 @@ constexpr int kMainMenuHelpPage = content::kMainMenuHelpPage;
 
 std::string StatusLine() {
   std::string line = " F1 = Help";
-  const std::string title = "The " + std::string(kProgramName) +
-                            "  Residential Electrical Worksheets  Version " +
-                            std::string(kProgramVersion) + " ";
+  std::string title = "The " + std::string(kProgramName) +
+                      "  Residential Electrical Worksheets  Version " +
+                      std::string(kProgramVersion) + " ";
+  // Job file: its name after the help key, the title losing its article to make room.
+  if (const std::string job = JobStatusLabel(); !job.empty()) {
+    line += "  " + job;
+    if (line.size() + title.size() > 80) title.erase(0, 4);
+    if (line.size() + title.size() > 80) line.resize(80 - title.size());
+  }
   line.resize(80 - title.size(), ' ');
   return line + title;
 }
@@ -39,7 +46,7 @@ std::optional<ProgramEnd> RunUntilCommand(std::span<const MenuCommand> commands)
         return RunMenuCommand(GetEvent(kMenuCode), commands);
       case kEventEscape:
       case kEventRightButton:
-        if (AskYesNo(kQuitPrompt, kLeavePointerColumn)) {
+        if (AskYesNo(kQuitPrompt, kLeavePointerColumn) && MayLeaveWithJob()) {
           RunEndingSequence();
           return ProgramEnd::Thanks;
         }

@@ -1,6 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include "app/address_screen.h"
+#include "app/job_commands.h"
 #include "circuits/circuit_directory_controller.h"
 #include "content/content_ids.h"
 #include "cost/cost_controller.h"
@@ -24,6 +25,8 @@ constexpr MenuCommand kCommands[] = {
     {content::kCircuitDirectoryCommand, RunCircuitDirectory, After::Nothing},
     {content::kAddressCommand, RunAddressScreen, After::ClearScreen},
     {content::kCommandShellCommand, RunCommandShell, After::Nothing},
+    {content::kSaveJobCommand, RunSaveJob, After::Nothing},
+    {content::kOpenJobCommand, [] { RunOpenJob(); }, After::Nothing},
 };
 
 constexpr int kEndingCode = content::kExitCommand;
@@ -35,6 +38,7 @@ std::span<const MenuCommand> MenuCommands() { return kCommands; }
 
 std::optional<ProgramEnd> RunMenuCommand(int code, std::span<const MenuCommand> commands) {
   if (code == kEndingCode) {
+    if (!MayLeaveWithJob()) return std::nullopt;  // a job file with unsaved changes
     RunEndingSequence();
     return ProgramEnd::Thanks;
   }

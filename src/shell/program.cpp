@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/job_commands.h"
 #include "kit/core/kit.h"
 #include "shell/command_line.h"
 #include "shell/main_screen.h"
@@ -13,6 +14,8 @@ namespace ohmara {
 
 ProgramEnd RunProgram(std::string_view commandTail, std::span<const MenuCommand> commands) {
   if (!StartUp()) return ProgramEnd::MissingSupportFiles;
+  // Job file: "ohmara JOB.json" or "ohmara demand JOB.json" starts with the job open.
+  if (const std::string job = JobFileWord(commandTail); !job.empty()) OpenJobAtStart(job);
   const std::vector<std::string> words = SplitCommandLine(commandTail, 2);
   const int worksheet = WorksheetCommandForWord(words.empty() ? std::string() : words.front());
   if (worksheet != 0) {

@@ -25,7 +25,7 @@ ProgramArguments ReadProgramArguments(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: ohmara [DEMAND | SINGLE | DUAL | PANEL]\n"
+  return "Usage: ohmara [DEMAND | SINGLE | DUAL | PANEL] [JOB.json]\n"
          "       ohmara --help | --version\n"
          "\n"
          "Worksheets for residential electrical work on an 80 x 25 text screen: the dwelling\n"
@@ -38,6 +38,8 @@ std::string UsageText() {
          "  DUAL     the dual-rate cost worksheet\n"
          "  PANEL    the circuit directory\n"
          "Without one, the title screen is shown and then the main menu.\n"
+         "A word ending in .json names a job file to open at start (see Extras, Save job\n"
+         "and Open job; ohmara-report reads the same file).\n"
          "\n"
          "HOMEVOLT.API and HOMEVOLT.HLP are looked for in the current directory, then in\n"
          "OHMARA_DATA, then where Ohmara is installed. Report files and homevolt.cfg (the\n"

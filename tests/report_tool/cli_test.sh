@@ -31,6 +31,18 @@ refuse "outside code page 437" '{"address":{"project":"\u20ac"}}'
 check "cross-check flag not a truth value" 2 sh -c "echo '{\"crossCheck\":{\"supplementaryHeatWithCompressor\":1}}' | '$tool' crosscheck-json"
 check "five chargers" 2 sh -c "echo '{\"crossCheck\":{\"evseWatts\":[1,2,3,4,5]}}' | '$tool' crosscheck-json"
 check "charger too wide" 2 sh -c "echo '{\"crossCheck\":{\"evseWatts\":[123456]}}' | '$tool' crosscheck-file"
+refuse "exponent wider than the field" '{"demand":{"squareFeet":2e9}}'
+refuse "beyond the currency" '{"dualRate":{"rateACents":1e20}}'
+refuse "beyond any double" '{"singleRate":{"rows":[{"amps":1e400}]}}'
+refuse "beyond 64 bits" '{"demand":{"squareFeet":123456789012345678901234567890}}'
+refuse "unknown format version" '{"format":"ohmara-job/2"}'
+check "format key" 0 sh -c "echo '{\"format\":\"ohmara-job/1\"}' | '$tool' demand-printer"
+check "impossible date" 2 sh -c "echo '{}' | '$tool' demand-printer --date 13-45-2024"
+check "no 29 February" 2 sh -c "echo '{}' | '$tool' demand-printer --date 02-29-2023"
+check "help to a full disk" 1 sh -c "'$tool' --help >/dev/full"
+check "report to a full disk" 1 sh -c "echo '{}' | '$tool' demand-printer >/dev/full"
+check "pdf with a file kind" 2 sh -c "echo '{}' | '$tool' demand-file --pdf x.pdf"
+check "schema" 0 "$tool" --schema
 check "bad option" 2 "$tool" demand-printer --passes 0
 check "unknown kind" 2 "$tool" demand-poster
 check "empty cost report" 3 sh -c "echo '{}' | '$tool' single-printer"

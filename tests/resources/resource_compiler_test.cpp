@@ -53,8 +53,8 @@ TEST(ResourceCompiler, MainMenuBarGivesTheCommandCodes) {
       }
     }
   }
-  EXPECT_EQ(codes,
-            (std::vector<int>{101, 102, 103, 201, 202, 203, 204, 301, 302, 401, 402, 501, 502}));
+  EXPECT_EQ(codes, (std::vector<int>{101, 102, 103, 201, 202, 203, 204, 301, 302, 401, 402, 403,
+                                     404, 501, 502}));
   EXPECT_EQ(ReadColourSetEntry(api, kApi, 1).status, LoadStatus::Ok);
   EXPECT_EQ(ReadColourSetEntry(api, kApi, 3).status, LoadStatus::Ok);
 }

@@ -1,7 +1,5 @@
 #include "crosscheck_document.h"
 
-#include "record_json.h"
-
 namespace ohmara {
 namespace {
 
@@ -18,21 +16,6 @@ nlohmann::json MethodJson(const crosscheck::MethodResult& method) {
 }
 
 }  // namespace
-
-std::string StoreCrossCheckSection(CrossCheckInputs& inputs, const nlohmann::json& section) {
-  if (!section.is_object()) return "crossCheck: expected an object";
-  // The flag is a check box on the screen, true or false here; the numbers go through the
-  // field table like every worksheet's, with its widths.
-  nlohmann::json numbers = section;
-  constexpr const char* kFlag = "supplementaryHeatWithCompressor";
-  if (numbers.contains(kFlag)) {
-    if (!numbers[kFlag].is_boolean())
-      return std::string("crossCheck.") + kFlag + ": expected true or false";
-    numbers[kFlag] = numbers[kFlag].get<bool>() ? 1 : 0;
-  }
-  return StoreSection(reinterpret_cast<unsigned char*>(&inputs), CrossCheckInputsFields(), numbers,
-                      "crossCheck");
-}
 
 std::string CrossCheckJson(const crosscheck::CrossCheckResult& result) {
   const nlohmann::json document = {{"crossCheck",

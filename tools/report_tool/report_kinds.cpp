@@ -3,10 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "crosscheck_document.h"
-#include "record_json.h"
 #include "records/address_record.h"
 #include "records/circuit_directory.h"
 #include "records/demand_worksheet.h"
@@ -17,6 +15,7 @@
 #include "reports/demand_report.h"
 #include "reports/dual_rate_calculation.h"
 #include "reports/dual_rate_report.h"
+#include "reports/job_document.h"
 #include "reports/report_sink.h"
 #include "reports/single_rate_calculation.h"
 #include "reports/single_rate_report.h"
@@ -24,57 +23,11 @@
 namespace ohmara {
 namespace {
 
-// Everything a freshly started program holds, after each worksheet's first opening.
-struct Worksheets {
-  AddressRecord address{};
-  DemandRunState demand{};
-  SingleRateWorksheet single{};
-  SingleRateRunState singleState{};
-  DualRateWorksheet dual{};
-  DualRateRunState dualState{};
-  CircuitDirectoryRun circuits{};
-  CrossCheckInputs crossCheck{};
-
-  Worksheets() {
-    SetDemandDefaults(demand);
-    SetCostDefaults(single, singleState);
-    SetCostDefaults(dual, dualState);
-    StoreDefaultsOnFirstVisit(circuits);
-  }
-};
-
-template <typename Record>
-unsigned char* Bytes(Record& record) {
-  return reinterpret_cast<unsigned char*>(&record);
-}
+using Worksheets = JobWorksheets;
 
 template <typename Record>
 const unsigned char* Bytes(const Record& record) {
   return reinterpret_cast<const unsigned char*>(&record);
-}
-
-std::string StoreDocument(const nlohmann::json& document, Worksheets& sheets) {
-  if (!document.is_object()) return "the document must be a JSON object";
-  for (const auto& [key, section] : document.items()) {
-    std::string error;
-    if (key == "address") {
-      error = StoreSection(Bytes(sheets.address), AddressRecordFields(), section, key);
-    } else if (key == "demand") {
-      error = StoreSection(Bytes(sheets.demand.worksheet), DemandWorksheetFields(), section, key);
-    } else if (key == "singleRate") {
-      error = StoreSection(Bytes(sheets.single), SingleRateWorksheetFields(), section, key);
-    } else if (key == "dualRate") {
-      error = StoreSection(Bytes(sheets.dual), DualRateWorksheetFields(), section, key);
-    } else if (key == "crossCheck") {
-      error = StoreCrossCheckSection(sheets.crossCheck, section);
-    } else if (key == "circuits") {
-      error = StoreSection(Bytes(sheets.circuits.record), CircuitDirectoryFields(), section, key);
-    } else {
-      error = key + ": unknown key";
-    }
-    if (!error.empty()) return error;
-  }
-  return {};
 }
 
 template <typename Record>
@@ -204,6 +157,42 @@ const std::map<std::string, KindAction>& Kinds() {
       run.output = CrossCheckJson(crossCheck(run));
       return 0;
     };
+    // Every worksheet the document holds, as one job; a cost report without a row is left out.
+    k["job-printer"] = [demand, single, dual](Run& run, std::string& note) {
+      const JobSections& held = run.sheets.held;
+      StringSink sink;
+      if (held.demand) {
+        demand(run);
+        PrintDemandReport(sink, run.sheets.demand.worksheet, run.sheets.address, run.date);
+      }
+      const auto leftOut = [&note](const char* report) {
+        note += std::string(note.empty() ? "" : "; ") + "the " + report +
+                " report is left out: no row costs more than a cent";
+      };
+      if (held.singleRate) {
+        single(run);
+        if (PrintSingleRateReport(run.sheets.single, run.sheets.address, run.date, sink) ==
+            PrintOutcome::EmptyReport) {
+          leftOut("single-rate");
+        }
+      }
+      if (held.dualRate) {
+        dual(run);
+        if (PrintDualRateReport(run.sheets.dual, run.sheets.address, run.date, sink) ==
+            PrintOutcome::EmptyReport) {
+          leftOut("dual-rate");
+        }
+      }
+      if (held.circuits) {
+        PrintCircuitDirectory(sink, run.sheets.circuits.record, run.sheets.address, run.date);
+      }
+      run.output = sink.Take();
+      if (run.output.empty()) {
+        note = note.empty() ? "the document holds no worksheet to print" : note;
+        return 3;
+      }
+      return 0;
+    };
     const std::pair<const char*, BlankForm> forms[] = {
         {"form-demand", BlankForm::SingleDwellingDemand},
         {"form-single", BlankForm::SingleRateCost},
@@ -211,8 +200,9 @@ const std::map<std::string, KindAction>& Kinds() {
         {"form-panel", BlankForm::CircuitDirectory},
         {"form-proposal", BlankForm::Proposal},
     };
-    for (const auto& [name, form] : forms) {
-      k[name] = [form = form](Run& run, std::string&) {
+    for (const auto& entry : forms) {
+      const BlankForm form = entry.second;  // clang before 16 cannot capture a binding
+      k[entry.first] = [form](Run& run, std::string&) {
         run.output = BlankFormPrinterJob(form);
         return 0;
       };
@@ -231,13 +221,8 @@ int RunReportKind(const std::string& kind, const std::string& document, const st
     error = "unknown KIND " + kind;
     return 2;
   }
-  const nlohmann::json parsed = nlohmann::json::parse(document, nullptr, false);
-  if (parsed.is_discarded()) {
-    error = "the document is not valid JSON";
-    return 2;
-  }
   auto sheets = std::make_unique<Worksheets>();
-  error = StoreDocument(parsed, *sheets);
+  error = StoreJobDocument(document, *sheets);
   if (!error.empty()) return 2;
   Run run{*sheets, date, passes, output};
   return found->second(run, error);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "reports/job_schema.h"
+
 namespace ohmara {
 
-inline constexpr const char* kReportToolUsage =
-    R"(Usage: ohmara-report KIND [--date MM-DD-YYYY] [--passes N] [--input FILE]
+inline constexpr const char* kReportToolUsageHead =
+    R"(Usage: ohmara-report KIND [--date MM-DD-YYYY] [--passes N] [--input FILE] [--pdf FILE]
+       ohmara-report --schema
 
 Reads one worksheet document (JSON) from FILE or standard input, stores its values as a user
 typing them into a freshly started Ohmara would, runs the worksheet's calculation N times
@@ -14,6 +19,9 @@ KIND
   single-file  single-printer   the single-rate cost report
   dual-file    dual-printer     the dual-rate cost report
   panel-printer                 the printed circuit directory
+  job-printer                   every worksheet the document holds, printed as one job
+                                (demand, single rate, dual rate, circuit directory; a cost
+                                report without a row is left out with a note)
   form-demand  form-single  form-dual  form-panel  form-proposal
                                 a blank field form, as printed
   demand-json  single-json  dual-json  panel-json
@@ -32,37 +40,35 @@ Options
   --date MM-DD-YYYY  the date the reports print (default: today)
   --passes N         how many times the calculation runs first (default 1)
   --input FILE       read the document from FILE instead of standard input
+  --pdf FILE         with a printer kind: write the pages to FILE as a PDF (Letter, as the
+                     program's pdf: printer makes them) instead of the bytes on standard output
+  --schema           print the document's JSON Schema (draft 2020-12)
   --help             show this text
 
-The document (every key optional; an absent one keeps the worksheet's opening state; rows and
-lists fill from the first):
-  "address":    preparedFor1..3, project, comments, reportedBy, preparedBy1..3 (texts)
-  "demand":     squareFeet, smallApplianceCircuits, laundryCircuits, heatingWatts,
-                electricHeat, fourOrMoreUnits, coolingWatts, dryerWatts (numbers),
-                cookingUnitWatts (up to 3 numbers), motors (up to 10 {name, volts, amps}),
-                appliances (up to 10 {name, watts}),
-                userLoads (up to 3 {name, watts, percent})
-  "crossCheck": evseWatts (up to 4 numbers: each charger's nameplate watts),
-                heatPumpVa (the heat pump compressor's volt-amperes, 0 for none),
-                supplementaryHeatWithCompressor (true or false: the backup heat, which is the
-                demand section's heatingWatts, can run with the compressor); only the
-                crosscheck kinds use it
-  "singleRate": centsPerKwh, billingDays, rows (up to 8 {unitName, volts, amps, watts,
-                hoursOnPerDay, daysOnPerMonth, hoursOnPerMonth})
-  "dualRate":   rateACents, rateBCents, billingDays, rows (up to 8 {unitName, volts, amps,
-                watts, rateAHours, rateBHours, rateADays, rateBDays})
-  "circuits":   panelName, amps, volts, phase, wire (texts), circuitCount (number),
-                descriptions (up to 40 texts)
-Texts are padded or cut to their field's width; a number must fit its field's width in
-characters and its type.
+The document (a job file as the program saves it): a JSON object; every key is optional, an
+absent one keeps the worksheet's opening state, lists fill from the first entry. Its optional
+"format" key must be "ohmara-job/1". Texts are padded or cut to their width; a number must
+fit its field's width in characters as typed (its plain decimal form: 2e9 takes 10) and its
+type. "crossCheck" holds the code cross-check's inputs: evseWatts (each charger's nameplate
+watts), heatPumpVa (the heat pump compressor's volt-amperes, 0 for none) and
+supplementaryHeatWithCompressor (whether the backup heat, the demand section's heatingWatts,
+can run with the compressor); only the crosscheck kinds use them. Each key with its type,
+width and range:
+)";
 
+inline constexpr const char* kReportToolUsageTail = R"(
 Exit status
   0  the output was written
+  1  the output could not be written (a full disk, a closed pipe)
   2  bad input (bad JSON, an unknown key, a wrong type, a number the field cannot hold, a
      character outside code page 437, a bad option); nothing is written to standard output
      and standard error names the key
   3  a cost printer report with no row to report: the program would show its empty-report
-     window instead of printing; nothing is written
+     window instead of printing (for job-printer: nothing at all to print); nothing is written
 )";
+
+inline std::string ReportToolUsage() {
+  return kReportToolUsageHead + JobKeysText() + kReportToolUsageTail;
+}
 
 }  // namespace ohmara
