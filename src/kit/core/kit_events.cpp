@@ -51,7 +51,8 @@ constexpr std::int64_t kDoubleClickTicks = 9;
 
 }  // namespace
 
-std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadlineMs) {
+std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadlineMs,
+                                               bool onClockSecond) {
   for (;;) {
     if (!pending_.empty()) {
       const InputEvent input = pending_.front();
@@ -70,7 +71,7 @@ std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadl
     }
     if (clockOn_) {
       const std::int64_t untilNextSecond = 1000 - std::clamp(backend_.Now().millisecond, 0, 999);
-      timeout = timeout < 0 ? untilNextSecond : std::min(timeout, untilNextSecond);
+      timeout = timeout < 0 || onClockSecond ? untilNextSecond : std::min(timeout, untilNextSecond);
     }
     const std::optional<InputEvent> input =
         backend_.WaitInput(static_cast<int>(std::min<std::int64_t>(timeout, INT_MAX)));
@@ -90,7 +91,7 @@ void WindowKit::Track(const InputEvent& input) {
 std::optional<InputEvent> WindowKit::NextInput(bool reportIdle) {
   if (!reportIdle || idleTicks_ <= 0) return ReadInput(std::nullopt);
   const std::optional<InputEvent> input =
-      ReadInput(MillisecondsAtTick(lastActivityTick_ + idleTicks_));
+      ReadInput(MillisecondsAtTick(lastActivityTick_ + idleTicks_), true);
   if (!input) lastActivityTick_ = Ticks();
   return input;
 }

@@ -202,7 +202,10 @@ class WindowKit {
   int DispatchInput(const InputEvent& input);
   int MouseEventCode(const InputEvent& input, int& zoneKey);
   void Track(const InputEvent& input);
-  std::optional<InputEvent> ReadInput(std::optional<std::int64_t> deadlineMs);
+  // onClockSecond: while the clock runs, the deadline is checked only when the clock's second
+  // wakes the kit anyway, so an idle event does not wake the program a second time.
+  std::optional<InputEvent> ReadInput(std::optional<std::int64_t> deadlineMs,
+                                      bool onClockSecond = false);
   void Sleep(int milliseconds);
 
   Backend& backend_;

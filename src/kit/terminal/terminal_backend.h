@@ -10,6 +10,7 @@
 #include "kit/terminal/colour_map.h"
 #include "kit/terminal/key_decoder.h"
 #include "kit/terminal/screen_diff.h"
+#include "kit/terminal/screen_output.h"
 
 namespace ohmara {
 
@@ -41,6 +42,11 @@ class TerminalBackend final : public Backend {
 
   ColourDepth Depth() const { return depth_; }
 
+  // On a 256-colour terminal the PC colours are the terminal's 16 ANSI colours, whose codes are
+  // short; this shows them in the palette entries nearest the PC's own colours instead (as
+  // OHMARA_COLOURS=exact does), for a display whose point is the exact colours.
+  void UseExactColours();
+
  private:
   struct Cursor {
     int row = 0, column = 0;
@@ -48,6 +54,10 @@ class TerminalBackend final : public Backend {
   };
 
   void SetUpColours();
+  void ChooseLooks();
+  void SetUpOutput();
+  void PresentDirect(const ScreenCells& cells);
+  void HandOutputToCurses();
   void SetUpKeys();
   void SetUpMouse();
   std::string ResetSequence() const;
@@ -74,6 +84,11 @@ class TerminalBackend final : public Backend {
   bool active_ = false;
   bool suspended_ = false;
   ColourDepth depth_ = ColourDepth::Monochrome;
+  bool palette256_ = false;  // the terminal has 256 colours
+  bool exactColours_ = false;
+  // Screen updates written straight to the terminal, one write each, on terminals that take
+  // ANSI sequences (nearly all); others are drawn through ncurses.
+  std::optional<ScreenOutput> output_;
   bool hasMouse_ = false;
   std::array<wchar_t, 256> glyphs_{};
   std::array<CellLook, 256> looks_{};
