@@ -92,13 +92,26 @@ class TinyTerminal {
         row_ = std::max(p[0], 1) - 1;
         column_ = (p.size() > 1 ? std::max(p[1], 1) : 1) - 1;
         break;
-      case 'A': row_ -= n; break;
-      case 'B': row_ += n; break;
-      case 'C': column_ += n; break;
-      case 'D': column_ -= n; break;
-      case 'G': column_ = n - 1; break;
-      case 'm': Sgr(p); break;
-      default: FAIL() << "unexpected sequence " << text << final;
+      case 'A':
+        row_ -= n;
+        break;
+      case 'B':
+        row_ += n;
+        break;
+      case 'C':
+        column_ += n;
+        break;
+      case 'D':
+        column_ -= n;
+        break;
+      case 'G':
+        column_ = n - 1;
+        break;
+      case 'm':
+        Sgr(p);
+        break;
+      default:
+        FAIL() << "unexpected sequence " << text << final;
     }
     ASSERT_TRUE(row_ >= 0 && row_ < kScreenRows && column_ >= 0 && column_ < kScreenColumns);
   }
@@ -152,9 +165,9 @@ struct Fixture {
         const TinyTerminal::Shown& shown = terminal.At(row, column);
         const char32_t ch = look.hidden ? U' ' : static_cast<char32_t>(glyphs[cell.ch]);
         ASSERT_EQ(shown.ch, ch) << row << "," << column;
-        ASSERT_EQ(shown.style, (TinyTerminal::Style{look.foreground, look.background, look.bold,
-                                                     look.dim, look.blink, look.reverse,
-                                                     look.underline}))
+        ASSERT_EQ(shown.style,
+                  (TinyTerminal::Style{look.foreground, look.background, look.bold, look.dim,
+                                       look.blink, look.reverse, look.underline}))
             << row << "," << column << " attribute " << int(cell.attr);
       }
     }
@@ -242,12 +255,12 @@ TEST(TerminalScreenOutput, SendsOnlyTheAttributesThatChange) {
     const char* expected;
   };
   const Case cases[] = {
-      {0x1F, "\033[1;44mx"},       // from grey on black: bold and the background
-      {0x17, "\033[22mx"},         // the bold goes, nothing else
-      {0x97, "\033[5mx"},          // blinking
-      {0x07, "\033[25;40mx"},      // blinking off, the background back
-      {0x9F, "\033[1;5;44mx"},     // three at once
-      {0x07, "\033[0;37;40mx"},    // a reset is shorter than switching off each
+      {0x1F, "\033[1;44mx"},     // from grey on black: bold and the background
+      {0x17, "\033[22mx"},       // the bold goes, nothing else
+      {0x97, "\033[5mx"},        // blinking
+      {0x07, "\033[25;40mx"},    // blinking off, the background back
+      {0x9F, "\033[1;5;44mx"},   // three at once
+      {0x07, "\033[0;37;40mx"},  // a reset is shorter than switching off each
   };
   int column = 0;
   for (const Case& c : cases) {

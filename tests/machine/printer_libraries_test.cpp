@@ -1,9 +1,9 @@
+#include "machine/printing/printer_libraries.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "machine/printing/printer_libraries.h"
 
 namespace ohmara {
 namespace {

@@ -9,8 +9,8 @@ void RuntimeLibrary::Load() {
   // the same names.
   handle_ = dlopen(file_, RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
-    problem_ = std::string("Printing needs ") + package_ + ": install it with apt-get install " +
-               package_;
+    problem_ =
+        std::string("Printing needs ") + package_ + ": install it with apt-get install " + package_;
   }
 }
 

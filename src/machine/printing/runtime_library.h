@@ -50,10 +50,10 @@ class RuntimeLibrary {
 // Defines the library function NAME with its own prototype (from the library's header), so that
 // callers stay as they are; it calls the real one, found on first use, and gives FALLBACK when
 // the library is missing. One line per function:
-//   OHMARA_RUNTIME_FUNCTION(Cups(), httpClose, void(), (http_t* http), (http))
-#define OHMARA_RUNTIME_FUNCTION(LIBRARY, NAME, FALLBACK, PARAMETERS, ARGUMENTS)     \
-  extern "C" ::ohmara::ResultOf<decltype(&NAME)> NAME PARAMETERS {                 \
-    static const auto real = (LIBRARY).Find<decltype(&NAME)>(#NAME);               \
-    if (real == nullptr) return FALLBACK;                                          \
-    return real ARGUMENTS;                                                         \
+//   OHMARA_RUNTIME_FUNCTION(CupsLibrary(), httpClose, void(), (http_t* http), (http))
+#define OHMARA_RUNTIME_FUNCTION(LIBRARY, NAME, FALLBACK, PARAMETERS, ARGUMENTS) \
+  extern "C" ::ohmara::ResultOf<decltype(&NAME)> NAME PARAMETERS {              \
+    static const auto real = (LIBRARY).Find<decltype(&NAME)>(#NAME);            \
+    if (real == nullptr) return FALLBACK;                                       \
+    return real ARGUMENTS;                                                      \
   }
