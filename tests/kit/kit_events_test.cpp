@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "kit/core/bios_ticks.h"
 #include "kit/core/kit.h"
@@ -52,6 +53,18 @@ TEST_F(KitEventsTest, IdleComesAfterTheSetTicksWithoutInput) {
   SetIdleTicks(36);
   EXPECT_EQ(GetEvent(kWaitEvent), kEventIdle);  // 36 after the last idle event
   EXPECT_EQ(TicksAtMilliseconds(backend.NowMilliseconds()), 17 + 18 + 36);
+}
+
+TEST_F(KitEventsTest, WhileTheClockRunsRepeatedIdleEventsShareItsSeconds) {
+  backend.SetTimeOfDay({9, 0, 0, 2024, 3, 1, 300});
+  ShowClock(0, 1, 71, 0x17, true);
+  SetIdleTicks(18);
+  backend.WaitMilliseconds(4000).Key('a');
+  std::vector<std::int64_t> idleAt;
+  while (GetEvent(kWaitEvent) == kEventIdle) idleAt.push_back(backend.NowMilliseconds());
+  // The first one 18 ticks after the start; the next ones at the first of the clock's seconds
+  // (the time of day began 300 ms into a second) that is 18 ticks after the one before.
+  EXPECT_EQ(idleAt, (std::vector<std::int64_t>{MillisecondsAtTick(18), 2700, 3700}));
 }
 
 TEST_F(KitEventsTest, WithoutIdleTicksTheKitJustWaits) {
