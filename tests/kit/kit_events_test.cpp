@@ -59,12 +59,18 @@ TEST_F(KitEventsTest, WhileTheClockRunsRepeatedIdleEventsShareItsSeconds) {
   backend.SetTimeOfDay({9, 0, 0, 2024, 3, 1, 300});
   ShowClock(0, 1, 71, 0x17, true);
   SetIdleTicks(18);
-  backend.WaitMilliseconds(4000).Key('a');
-  std::vector<std::int64_t> idleAt;
-  while (GetEvent(kWaitEvent) == kEventIdle) idleAt.push_back(backend.NowMilliseconds());
-  // The first one 18 ticks after the start; the next ones at the first of the clock's seconds
-  // (the time of day began 300 ms into a second) that is 18 ticks after the one before.
-  EXPECT_EQ(idleAt, (std::vector<std::int64_t>{MillisecondsAtTick(18), 2700, 3700}));
+  backend.WaitMilliseconds(2000).Key('a').WaitMilliseconds(4000).Key('b');
+  const auto idleTimes = [&] {
+    std::vector<std::int64_t> at;
+    while (GetEvent(kWaitEvent) == kEventIdle) at.push_back(backend.NowMilliseconds());
+    return at;
+  };
+  // From the start: on the clock's seconds (the time of day began 300 ms into a second), the
+  // first of them at least 18 ticks after the one before.
+  EXPECT_EQ(idleTimes(), (std::vector<std::int64_t>{1700}));
+  // After a key the first one comes 18 ticks after it, the next ones on the clock's seconds.
+  EXPECT_EQ(idleTimes(), (std::vector<std::int64_t>{
+                             MillisecondsAtTick(TicksAtMilliseconds(2000) + 18), 4700, 5700}));
 }
 
 TEST_F(KitEventsTest, WithoutIdleTicksTheKitJustWaits) {

@@ -90,8 +90,9 @@ void WindowKit::Track(const InputEvent& input) {
 
 std::optional<InputEvent> WindowKit::NextInput(bool reportIdle) {
   if (!reportIdle || idleTicks_ <= 0) return ReadInput(std::nullopt);
-  // The first idle event after input comes on time; the ones that follow it while nothing
-  // happens wait for the clock's second, so that a program left alone wakes once a second.
+  // The first idle event after input comes on time; the others (from the start, and while
+  // nothing happens) wait for the clock's second, so that a program left alone wakes once a
+  // second.
   const std::optional<InputEvent> input =
       ReadInput(MillisecondsAtTick(lastActivityTick_ + idleTicks_), idleAgain_);
   idleAgain_ = !input;

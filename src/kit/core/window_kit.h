@@ -227,7 +227,7 @@ class WindowKit {
   std::deque<InputEvent> pending_;
   std::vector<HotKey> hotKeys_;
   int idleTicks_ = 0;
-  bool idleAgain_ = false;  // no input since the last idle event
+  bool idleAgain_ = true;  // no input since the last idle event (or since the start)
   std::int64_t lastActivityTick_ = 0;
   int menuCode_ = 0;
   int hotKeyId_ = 0;
