@@ -9,7 +9,8 @@ run_packages=(libncursesw6 libcups2 libhpdf-2.3.0 fonts-dejavu-core)
 build_packages=(cmake ninja-build g++ libncurses-dev libcups2-dev libhpdf-dev
   nlohmann-json3-dev)
 test_packages=(clang clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 tmux
-  cups cups-client poppler-utils dpkg-dev man-db python3-jsonschema)
+  cups cups-client poppler-utils dpkg-dev man-db python3-jsonschema
+  dialog)  # dialog: the peer bench/compare_with_dialog.py measures against
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;

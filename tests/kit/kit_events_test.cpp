@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "kit/core/bios_ticks.h"
 #include "kit/core/keys.h"
@@ -40,6 +41,24 @@ TEST_F(KitEventsTest, IdleComesAfterTheSetTicksWithoutInput) {
   SetIdleTicks(36);
   EXPECT_EQ(GetEvent(kWaitEvent), kEventIdle);  // 36 after the last idle event
   EXPECT_EQ(TicksAtMilliseconds(backend.NowMilliseconds()), 17 + 18 + 36);
+}
+
+TEST_F(KitEventsTest, WhileTheClockRunsRepeatedIdleEventsShareItsSeconds) {
+  backend.SetTimeOfDay({9, 0, 0, 2024, 3, 1, 300});
+  ShowClock(0, 1, 71, 0x17, true);
+  SetIdleTicks(18);
+  backend.WaitMilliseconds(2000).Key('a').WaitMilliseconds(4000).Key('b');
+  const auto idleTimes = [&] {
+    std::vector<std::int64_t> at;
+    while (GetEvent(kWaitEvent) == kEventIdle) at.push_back(backend.NowMilliseconds());
+    return at;
+  };
+  // From the start: on the clock's seconds (the time of day began 300 ms into a second), the
+  // first of them at least 18 ticks after the one before.
+  EXPECT_EQ(idleTimes(), (std::vector<std::int64_t>{1700}));
+  // After a key the first one comes 18 ticks after it, the next ones on the clock's seconds.
+  EXPECT_EQ(idleTimes(), (std::vector<std::int64_t>{
+                             MillisecondsAtTick(TicksAtMilliseconds(2000) + 18), 4700, 5700}));
 }
 
 TEST_F(KitEventsTest, WithoutIdleTicksTheKitJustWaits) {

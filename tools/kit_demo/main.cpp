@@ -1,5 +1,6 @@
 // The window kit's demonstration program. "kit_demo" runs the demonstration; "kit_demo --probe"
-// shows the terminal backend alone: every glyph and colour, and each key and click decoded.
+// shows the terminal backend alone: every glyph and colour, and each key and click decoded. Both
+// show the PC colours exactly on a 256-colour terminal (see TerminalBackend::UseExactColours).
 #include <cstdio>
 #include <exception>
 #include <string_view>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   }
   try {
     TerminalBackend backend;
+    // The demonstration shows the PC's colours as they are.
+    backend.UseExactColours();
     try {
       if (probe) return RunBackendProbe(backend);
       RunKitDemo(backend);

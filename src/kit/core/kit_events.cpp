@@ -52,7 +52,8 @@ constexpr std::int64_t kDoubleClickTicks = 9;
 
 }  // namespace
 
-std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadlineMs) {
+std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadlineMs,
+                                               bool onClockSecond) {
   for (;;) {
     if (!pending_.empty()) {
       const InputEvent input = pending_.front();
@@ -71,7 +72,7 @@ std::optional<InputEvent> WindowKit::ReadInput(std::optional<std::int64_t> deadl
     }
     if (clockOn_) {
       const std::int64_t untilNextSecond = 1000 - std::clamp(backend_.Now().millisecond, 0, 999);
-      timeout = timeout < 0 ? untilNextSecond : std::min(timeout, untilNextSecond);
+      timeout = timeout < 0 || onClockSecond ? untilNextSecond : std::min(timeout, untilNextSecond);
     }
     const std::optional<InputEvent> input =
         backend_.WaitInput(static_cast<int>(std::min<std::int64_t>(timeout, INT_MAX)));
@@ -90,8 +91,12 @@ void WindowKit::Track(const InputEvent& input) {
 
 std::optional<InputEvent> WindowKit::NextInput(bool reportIdle) {
   if (!reportIdle || idleTicks_ <= 0) return ReadInput(std::nullopt);
+  // The first idle event after input comes on time; the others (from the start, and while
+  // nothing happens) wait for the clock's second, so that a program left alone wakes once a
+  // second.
   const std::optional<InputEvent> input =
-      ReadInput(MillisecondsAtTick(lastActivityTick_ + idleTicks_));
+      ReadInput(MillisecondsAtTick(lastActivityTick_ + idleTicks_), idleAgain_);
+  idleAgain_ = !input;
   if (!input) lastActivityTick_ = Ticks();
   return input;
 }

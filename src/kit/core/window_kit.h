@@ -196,7 +196,10 @@ class WindowKit : public ModalHost {
   int DispatchInput(const InputEvent& input);
   int MouseEventCode(const InputEvent& input, int& zoneKey);
   void Track(const InputEvent& input);
-  std::optional<InputEvent> ReadInput(std::optional<std::int64_t> deadlineMs);
+  // onClockSecond: while the clock runs, the deadline is checked only when the clock's second
+  // wakes the kit anyway, so an idle event does not wake the program a second time.
+  std::optional<InputEvent> ReadInput(std::optional<std::int64_t> deadlineMs,
+                                      bool onClockSecond = false);
   void Sleep(int milliseconds);
 
   Backend& backend_;
@@ -218,6 +221,7 @@ class WindowKit : public ModalHost {
   std::deque<InputEvent> pending_;
   std::vector<HotKey> hotKeys_;
   int idleTicks_ = 0;
+  bool idleAgain_ = true;  // no input since the last idle event (or since the start)
   std::int64_t lastActivityTick_ = 0;
   int menuCode_ = 0;
   int hotKeyId_ = 0;

@@ -7,6 +7,7 @@ std::vector<CellRun> PresentedScreen::Update(const ScreenCells& next) {
   for (int row = 0; row < kScreenRows; ++row) {
     const auto& shown = cells_[row];
     const auto& wanted = next[row];
+    if (known_ && shown == wanted) continue;  // most rows, most of the time
     int column = 0;
     while (column < kScreenColumns) {
       if (known_ && shown[column] == wanted[column]) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -62,6 +63,30 @@ std::string Capability(const char* name) {
   return WithoutPadding(value);
 }
 
+bool ExactColoursAsked() {
+  const char* colours = std::getenv("OHMARA_COLOURS");
+  return colours != nullptr && std::strcmp(colours, "exact") == 0;
+}
+
+// Whether a terminfo string, with its parameters, is the ANSI sequence given.
+template <typename... Parameters>
+bool Is(const char* name, std::string_view ansi, Parameters... parameters) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return false;
+  const char* applied = sizeof...(parameters) == 0 ? value : tiparm(value, parameters...);
+  return applied != nullptr && WithoutPadding(applied) == ansi;
+}
+
+void WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // a terminal that is gone is noticed when reading
+    done += static_cast<std::size_t>(written);
+  }
+}
+
 bool NoColourAsked() {
   const char* noColour = std::getenv("NO_COLOR");
   return noColour != nullptr && noColour[0] != '\0';
@@ -114,6 +139,7 @@ void TerminalBackend::Restore() {
   if (!active_) return;
   active_ = false;
   terminal_guard::Uninstall();
+  if (!suspended_) HandOutputToCurses();
   if (!suspended_) endwin();
   delscreen(screen);
   screen = nullptr;
@@ -129,6 +155,20 @@ void TerminalBackend::SetUpColours() {
     use_default_colors();
     depth_ = ChooseColourDepth(has_colors(), COLORS, COLOR_PAIRS, false);
   }
+  palette256_ = depth_ == ColourDepth::Palette256;
+  if (palette256_ && !exactColours_ && !ExactColoursAsked()) depth_ = ColourDepth::Sixteen;
+  ChooseLooks();
+}
+
+void TerminalBackend::UseExactColours() {
+  exactColours_ = true;
+  if (!palette256_ || depth_ == ColourDepth::Palette256) return;
+  depth_ = ColourDepth::Palette256;
+  ChooseLooks();
+  presented_.Forget();
+}
+
+void TerminalBackend::ChooseLooks() {
   std::array<bool, kColourPairsUsed + 1> defined{};
   for (int attribute = 0; attribute < 256; ++attribute) {
     const CellLook look = LookOfAttribute(static_cast<unsigned char>(attribute), depth_);
@@ -139,6 +179,62 @@ void TerminalBackend::SetUpColours() {
       defined[look.pair] = true;
     }
   }
+  SetUpOutput();
+}
+
+void TerminalBackend::SetUpOutput() {
+  output_.reset();
+  bool ansi = Is("cup", "\033[3;4H", 2, 3) && tigetflag("am") > 0 && tigetflag("xenl") > 0 &&
+              Is("bold", "\033[1m") && Is("rev", "\033[7m") && Is("blink", "\033[5m") &&
+              Is("smul", "\033[4m") && Is("dim", "\033[2m");
+  if (depth_ != ColourDepth::Monochrome) {
+    ansi = ansi && Is("setaf", "\033[31m", 1) && Is("setab", "\033[41m", 1);
+  }
+  if (depth_ == ColourDepth::Sixteen) {
+    ansi = ansi && Is("setaf", "\033[91m", 9) && Is("setab", "\033[101m", 9);
+  }
+  if (depth_ == ColourDepth::Palette256) {
+    ansi = ansi && Is("setaf", "\033[38;5;130m", 130) && Is("setab", "\033[48;5;130m", 130);
+  }
+  if (!ansi) return;
+  ScreenOutput::Strings strings;
+  strings.showCursor = Capability("cnorm");
+  strings.hideCursor = Capability("civis");
+  strings.saveCursor = Capability("sc");
+  strings.restoreCursor = Capability("rc");
+  if (strings.saveCursor.empty() || strings.restoreCursor.empty()) {
+    strings.saveCursor.clear();
+    strings.restoreCursor.clear();
+  }
+  output_.emplace(strings, looks_, glyphs_);
+}
+
+// ncurses draws the size message and gives the terminal back to the shell; it takes it over in
+// normal attributes, as it last left it.
+void TerminalBackend::HandOutputToCurses() {
+  if (!output_) return;
+  WriteAll(output_->Reset());
+  output_->Forget();
+  presented_.Forget();
+  // Where the cursor is, for ncurses's own moves (to the last line when it ends).
+  mvcur(-1, -1, LINES - 1, 0);
+}
+
+void TerminalBackend::PresentDirect(const ScreenCells& cells) {
+  if (!presented_.Known()) {
+    // ncurses clears the screen and, after a child process, sets the terminal up again.
+    HandOutputToCurses();
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    leaveok(stdscr, TRUE);
+    wrefresh(stdscr);
+    output_->Forget();
+  }
+  const std::vector<CellRun> runs = presented_.Update(cells);
+  const bool inside = cursor_.row >= 1 && cursor_.row <= kScreenRows && cursor_.column >= 1 &&
+                      cursor_.column <= kScreenColumns;
+  WriteAll(output_->Update(presented_.Cells(), runs,
+                           {cursor_.row - 1, cursor_.column - 1, cursor_.visible && inside}));
 }
 
 void TerminalBackend::SetUpKeys() {
@@ -203,6 +299,7 @@ void TerminalBackend::Present(const ScreenCells& cells, int cursorRow, int curso
     WaitForRoom();
     return;
   }
+  if (output_) return PresentDirect(cells);
   const std::vector<CellRun> runs = presented_.Update(cells);
   DrawChanges(runs);
   PlaceCursor(cursor_, !runs.empty());
@@ -249,6 +346,10 @@ void TerminalBackend::PlaceCursor(const Cursor& cursor, bool force) {
 }
 
 void TerminalBackend::RedrawAll() {
+  if (output_) {
+    presented_.Forget();
+    return PresentDirect(ScreenCells(presented_.Cells()));
+  }
   werase(stdscr);
   clearok(curscr, TRUE);
   presented_.Forget();
@@ -267,6 +368,7 @@ void TerminalBackend::AskForRoom() {
 }
 
 void TerminalBackend::DrawSizeMessage() {
+  HandOutputToCurses();
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
   const std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
@@ -401,6 +503,7 @@ void TerminalBackend::Suspend() {
 
 void TerminalBackend::HandOverTerminal() {
   terminal_guard::HandOver();
+  HandOutputToCurses();
   endwin();
   suspended_ = true;
 }

@@ -11,6 +11,7 @@
 #include "kit/terminal/input_decoder.h"
 #include "kit/terminal/key_decoder.h"
 #include "kit/terminal/screen_diff.h"
+#include "kit/terminal/screen_output.h"
 
 namespace ohmara {
 
@@ -50,6 +51,11 @@ class TerminalBackend final : public Backend, private RawInputSource {
 
   ColourDepth Depth() const { return depth_; }
 
+  // On a 256-colour terminal the PC colours are the terminal's 16 ANSI colours, whose codes are
+  // short; this shows them in the palette entries nearest the PC's own colours instead (as
+  // OHMARA_COLOURS=exact does), for a display whose point is the exact colours.
+  void UseExactColours();
+
  private:
   struct Cursor {
     int row = 0, column = 0;
@@ -57,6 +63,10 @@ class TerminalBackend final : public Backend, private RawInputSource {
   };
 
   void SetUpColours();
+  void ChooseLooks();
+  void SetUpOutput();
+  void PresentDirect(const ScreenCells& cells);
+  void HandOutputToCurses();
   void SetUpKeys();
   void SetUpMouse();
   std::string ResetSequence() const;
@@ -78,6 +88,11 @@ class TerminalBackend final : public Backend, private RawInputSource {
   bool active_ = false;
   bool suspended_ = false;
   ColourDepth depth_ = ColourDepth::Monochrome;
+  bool palette256_ = false;  // the terminal has 256 colours
+  bool exactColours_ = false;
+  // Screen updates written straight to the terminal, one write each, on terminals that take
+  // ANSI sequences (nearly all); others are drawn through ncurses.
+  std::optional<ScreenOutput> output_;
   bool hasMouse_ = false;
   std::array<wchar_t, 256> glyphs_{};
   std::array<CellLook, 256> looks_{};
