@@ -177,8 +177,16 @@ void WorksheetController::SetAutomatic(bool on) {
 }
 
 void WorksheetController::WriteModeText() const {
-  WriteScreenText(variant_.modeTextRow, variant_.modeTextColumn, kDesktopAttribute,
-                  automatic_ ? kAutomaticModeText : kManualModeText);
+  const std::string_view text = automatic_ ? kAutomaticModeText : kManualModeText;
+  const int row = variant_.modeTextRow;
+  const int column = variant_.modeTextColumn;
+  WriteScreenText(row, column, kDesktopAttribute, text);
+  // The manual text is shorter than the automatic one: the desktop comes back after it.
+  const int shorter = static_cast<int>(kAutomaticModeText.size() - text.size());
+  if (shorter > 0) {
+    const int after = column + static_cast<int>(text.size());
+    FillScreen(row, after, row, after + shorter - 1, kDesktopCharacter, kDesktopAttribute);
+  }
 }
 
 void WorksheetController::UseCalculator() {

@@ -122,6 +122,17 @@ TEST_F(DemandControllerTest, CalculateKeyShowsTheResults) {
   EXPECT_EQ(RowAt(after, 25), kKeyLine);
 }
 
+TEST_F(DemandControllerTest, BackToManualModeTheDesktopReturnsAfterTheShorterText) {
+  Key(F(3));
+  Key(F(3));
+  const std::size_t manual = Key(kEscape);
+  Key('y');
+  Run();
+  EXPECT_TRUE(ModeShown(manual, kManual));
+  const int after = 3 + static_cast<int>(kManual.size());
+  EXPECT_EQ(backend.TextAtInput(manual, 1, after, 1), "▒");  // not the automatic text's blank
+}
+
 TEST_F(DemandControllerTest, AutomaticModeRecalculatesWhenTheKeyboardRests) {
   for (const bool automatic : {false, true}) {
     CurrentRunState().demand = DemandRunState{};
