@@ -41,10 +41,10 @@ void ClearDemandWorksheet(DemandWorksheet& worksheet, CalculationScreen* screen)
     load.userLoadWatts = 0;
     load.userLoadPercent = 0;
   }
-  // The general-method results, squareFootVa through generalDemandWatts, lie together.
+  // Every result lies from squareFootVa to the record's end: a cleared worksheet shows none of
+  // the cleared inputs' results (motor watts and the optional method included).
   constexpr std::size_t kFirst = offsetof(DemandWorksheet, squareFootVa);
-  constexpr std::size_t kEnd = offsetof(DemandWorksheet, motorWatts);
-  std::memset(reinterpret_cast<char*>(&w) + kFirst, 0, kEnd - kFirst);
+  std::memset(reinterpret_cast<char*>(&w) + kFirst, 0, sizeof(DemandWorksheet) - kFirst);
   if (screen != nullptr) screen->RedrawForm();
 }
 

@@ -136,9 +136,8 @@ struct DemandRunState {
 // The first opening of the run sets every motor to 120 V; later openings keep what is there.
 void SetDemandDefaults(DemandRunState& state);
 
-// The clear key: empties the inputs (motors back to 120 V) and the general-method results, then
-// redraws the form. The heating flags, the motor watts and totals and the optional-method
-// results stay until the next calculation.
+// The clear key: empties the inputs (motors back to 120 V) and every result, then redraws the
+// form. The heating flags stay.
 void ClearDemandWorksheet(DemandWorksheet& worksheet, CalculationScreen* screen);
 
 // Every field by its name, offset, type and input width (see demand_fields.cpp).

@@ -188,6 +188,7 @@ TEST_F(DemandControllerTest, ClearAsksFirstAndKeepsTheHeatingFlags) {
   Sheet() = test::CompleteWorksheet();
   Sheet().fourOrMoreUnits = 1;
   Sheet().motors[0].motorVolts = 240;
+  Key(F(10));  // results on the screen, then cleared with the inputs
   Key(F(2));
   const std::size_t no = Key('n');
   Key(F(2));
@@ -198,6 +199,8 @@ TEST_F(DemandControllerTest, ClearAsksFirstAndKeepsTheHeatingFlags) {
   EXPECT_TRUE(ShownAt(no, "You are about to CLEAR the demand screen"));
   EXPECT_EQ(At(cleared, kSquareFeet), "     0");
   EXPECT_EQ(At(cleared, kMotor1Volts), "120");
+  EXPECT_EQ(At(cleared, kOptionalTotal), "      0");
+  EXPECT_EQ(At(cleared, kDemandWatts), "      0");
   EXPECT_EQ(+Sheet().squareFeet, 0);
   EXPECT_EQ(+Sheet().electricHeat, 1);
   EXPECT_EQ(+Sheet().fourOrMoreUnits, 1);

@@ -30,7 +30,7 @@ TEST(DemandWorksheet, FirstOpeningSetsVoltsOnce) {
   EXPECT_EQ(+state.worksheet.motors[3].motorVolts, 208);
 }
 
-TEST(DemandWorksheet, ClearEmptiesInputsAndGeneralResultsOnly) {
+TEST(DemandWorksheet, ClearEmptiesInputsAndEveryResult) {
   DemandWorksheet w = test::CompleteWorksheet();
   w.motors[1].motorVolts = 240;
   w.fourOrMoreUnits = 1;
@@ -49,15 +49,14 @@ TEST(DemandWorksheet, ClearEmptiesInputsAndGeneralResultsOnly) {
   for (DemandUserLoad& u : expected.userLoads) {
     std::memset(u.userLoadName, ' ', sizeof u.userLoadName);
   }
-  // Kept until the next calculation: the heating flags, the motor watts and everything after.
+  // Kept: the heating flags. No result of the cleared inputs is left (motor watts, optional
+  // method).
   expected.electricHeat = 1;
   expected.fourOrMoreUnits = 1;
-  const std::size_t kept = offsetof(DemandWorksheet, motorWatts);
-  std::memcpy(reinterpret_cast<char*>(&expected) + kept,
-              reinterpret_cast<const char*>(&before) + kept, sizeof(DemandWorksheet) - kept);
   EXPECT_EQ(std::memcmp(&w, &expected, sizeof w), 0);
-  EXPECT_EQ(+w.motorTotal, 864 + 1440);
-  EXPECT_EQ(+w.optionalHeatCool, 5000);  // 4000 after the four-unit factor, below the cooling
+  EXPECT_NE(+before.motorTotal, 0);
+  EXPECT_EQ(+w.motorTotal, 0);
+  EXPECT_EQ(+w.optionalTotal, 0);
 }
 
 TEST(DemandWorksheetFields, CoverTheRecordWithoutGapsOrOverlaps) {
