@@ -10,9 +10,9 @@
 #include "app/screen_attributes.h"
 #include "app/stored_screens.h"
 #include "app/worksheet_texts.h"
-#include "base/template.h"
 #include "kit/core/keys.h"
 #include "kit/core/kit.h"
+#include "kit/dialogs/calculator_engine.h"
 #include "kit/forms/forms.h"
 
 namespace ohmara {
@@ -192,8 +192,8 @@ void WorksheetController::WriteModeText() const {
 void WorksheetController::UseCalculator() {
   if (PopUpCalculator(variant_.calculatorRow, variant_.calculatorColumn, kDialogBoxAttribute, 7,
                       calculatorValue_) == 1) {
-    // Only shown: the result goes into no field.
-    ShowMessage(std::string(kCalculatorResultText) + FormatNumber(calculatorValue_));
+    // Only shown, as the calculator's display showed it: the result goes into no field.
+    ShowMessage(std::string(kCalculatorResultText) + " " + CalculatorText(calculatorValue_));
   }
 }
 

@@ -196,15 +196,17 @@ TEST_F(DirectoryUiTest, CalculatorResultIsShownNotEntered) {
   Visit();
   EXPECT_TRUE(EverShown("The result was: 42"));
   EXPECT_TRUE(EverShown("The result was: 43"));
-  EXPECT_TRUE(EverShown("The result was:-43"));
+  EXPECT_TRUE(EverShown("The result was: -43"));  // a blank before any number
   EXPECT_EQ(TextOf(Directory().panelName), "Main Panel     ");
   EXPECT_EQ(int{Directory().circuitCount}, 40);
 
-  // A new visit starts the calculator at 0.
+  // A new visit starts the calculator at 0; a fraction comes as the display shows it.
   backend.Key(kF4).Keys("+5=").Key('p').Key(kEnter);
+  backend.Key(kF4).Keys("C1/3=").Key('p').Key(kEnter);
   Leave();
   Visit();
   EXPECT_TRUE(EverShown("The result was: 5"));
+  EXPECT_TRUE(EverShown("The result was: 0.333333333333"));
 }
 
 TEST_F(DirectoryUiTest, LeavingAsksFirstAndF1ShowsTheFieldsHelp) {

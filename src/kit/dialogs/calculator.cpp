@@ -93,7 +93,7 @@ int Calculator::Run(int row, int column, int colour, int displayColour, double& 
     for (int c = 0; c < 5; ++c) put(kPadTop + r, kPadLeft + 4 * c, kPad[r][c].label, colour);
   }
   put(kButtonRow, 2, "< Paste >", colour);
-  put(kButtonRow, 15, "< Exit >", colour);
+  put(kButtonRow, 14, "< Exit >", colour);  // a column clear of the frame, as Paste
   host_.ShowLooseWindow(box, row, column);
 
   ModalScope modal(host_, /*hideCursor=*/true);
@@ -149,7 +149,7 @@ char Calculator::KeyAt(const KitWindow& box, int screenRow, int screenColumn) {
     }
   }
   if (r == kButtonRow && c >= 2 && c <= 10) return kPaste;
-  if (r == kButtonRow && c >= 15 && c <= 22) return kExit;
+  if (r == kButtonRow && c >= 14 && c <= 21) return kExit;
   return 0;
 }
 
