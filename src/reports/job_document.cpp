@@ -424,7 +424,11 @@ Node SectionInputs(const unsigned char* record, const unsigned char* opening,
     if (field.width == 0) continue;
     const bool differs =
         std::memcmp(record + field.offset, opening + field.offset, field.length) != 0;
-    if (!differs && !everyInput) continue;
+    // Every input goes, but one never typed into (all code 0, as a fresh run holds it) reads
+    // back the same when left out.
+    const bool untyped = std::all_of(record + field.offset, record + field.offset + field.length,
+                                     [](unsigned char c) { return c == 0; });
+    if (!differs && (!everyInput || untyped)) continue;
     const FieldPath path = SplitName(field.name);
     if (path.index > 0 && path.member.empty()) {
       lastListed[path.key] = std::max(lastListed[path.key], path.index);
@@ -499,7 +503,8 @@ std::string JobDocumentText(const JobWorksheets& sheets) {
     const bool isAddress = std::string_view(section.key) == "address";
     Node inputs = SectionInputs(Slot(sheets, section.key).record,
                                 Slot(*opening, section.key).record, section.fields(), isAddress);
-    if (inputs.members.empty()) continue;
+    // The address lines belong to the job: their key goes even when every line is untyped.
+    if (inputs.members.empty() && !isAddress) continue;
     for (auto& [member, node] : inputs.members) {
       if (IsTruthField(section.key, member)) node->leaf = node->leaf == "0" ? "false" : "true";
     }
