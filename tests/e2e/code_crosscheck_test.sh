@@ -19,28 +19,6 @@ mkdir -p "$run"
 for f in HOMEVOLT.API HOMEVOLT.HLP; do ln -s "$resources/$f" "$run/$f"; done
 e2e_run cc env -C "$run" OHMARA_PRINTER="file:$run/printer.txt" "$ohmara"
 
-e2e_row_has() {
-  local name=$1 row=$2 text=$3 i
-  for ((i = 0; i < 100; i++)); do
-    e2e_row "$name" "$row" | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  e2e_fail "row $row should hold \"$text\" but reads \"$(e2e_row "$name" "$row")\""
-  return 1
-}
-
-e2e_wait_for_file() {
-  local i last=-1 size
-  for ((i = 0; i < 100; i++)); do
-    size=$(stat -c %s "$1" 2>/dev/null || echo -1)
-    ((size > 0 && size == last)) && return 0
-    last=$size
-    sleep 0.1
-  done
-  e2e_fail "$1 was not written"
-  return 1
-}
-
 tab() { e2e_keys cc Tab; }
 tabs() {
   local i

@@ -77,6 +77,30 @@ e2e_fail() {
   e2e_failures=$((e2e_failures + 1))
 }
 
+# e2e_row_has NAME ROW TEXT: waits up to 10 s for row ROW to hold TEXT.
+e2e_row_has() {
+  local name=$1 row=$2 text=$3 i
+  for ((i = 0; i < 100; i++)); do
+    e2e_row "$name" "$row" | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  e2e_fail "row $row should hold \"$text\" but reads \"$(e2e_row "$name" "$row")\""
+  return 1
+}
+
+# e2e_wait_for_file PATH: waits up to 10 s for a file that is complete (its size has settled).
+e2e_wait_for_file() {
+  local i last=-1 size
+  for ((i = 0; i < 100; i++)); do
+    size=$(stat -c %s "$1" 2>/dev/null || echo -1)
+    ((size > 0 && size == last)) && return 0
+    last=$size
+    sleep 0.1
+  done
+  e2e_fail "$1 was not written"
+  return 1
+}
+
 # e2e_expect NAME TEXT [WHAT]: waits up to 10 s for TEXT somewhere on the screen.
 e2e_expect() {
   local name=$1 text=$2 what=${3:-$2} i
