@@ -72,12 +72,15 @@ MethodResult Standard(const Dwelling& d, const CodeEdition& e) {
   m.lines.push_back({"Fixed appliances (75% for four or more)", "220.53", fixed});
 
   std::int64_t evse = 0;
-  for (const std::int32_t watts : d.inputs.evseWatts) {
+  // The records are packed: their arrays are read element by element, never bound whole.
+  for (int i = 0; i < CrossCheckInputs::kChargers; ++i) {
+    const std::int32_t watts = d.inputs.evseWatts[i];
     if (watts > 0) evse += std::max(watts, e.evseMinimumVa);
   }
   m.lines.push_back({"EV chargers, 7200 VA or nameplate", "220.57", evse});
 
-  const std::int64_t dryer = w.dryerWatts > 1 ? std::max(w.dryerWatts, e.dryerMinimumVa) : 0;
+  const std::int64_t dryer =
+      w.dryerWatts > 1 ? std::max(std::int32_t{w.dryerWatts}, e.dryerMinimumVa) : 0;
   m.lines.push_back({"Clothes dryer, 5000 VA or nameplate", "220.54", dryer});
   m.lines.push_back({"Cooking equipment", "Table 220.55", w.cookingDemand});
 
@@ -100,11 +103,11 @@ MethodResult Optional(const Dwelling& d, const CodeEdition& e) {
   MethodResult m;
   const DemandWorksheet& w = d.calc;
   std::int64_t cooking = 0;
-  for (const std::int32_t watts : d.raw.cookingUnitWatts) {
-    cooking += std::clamp(watts, 0, kRatingLimit);
+  for (int i = 0; i < DemandWorksheet::kCookingUnits; ++i) {
+    cooking += std::clamp(std::int32_t{d.raw.cookingUnitWatts[i]}, 0, kRatingLimit);
   }
   std::int64_t evse = 0;
-  for (const std::int32_t watts : d.inputs.evseWatts) evse += Positive(watts);
+  for (int i = 0; i < CrossCheckInputs::kChargers; ++i) evse += Positive(d.inputs.evseWatts[i]);
   m.lines.push_back({"General lighting and receptacles", "220.82(B)",
                      std::int64_t{w.squareFeet} * e.lightingVaPerSquareFoot});
   m.lines.push_back({"Small-appliance and laundry circuits", "220.82(B)",
@@ -170,8 +173,10 @@ std::vector<CodeLine> Lines2026(const Dwelling& d, const MethodResult& optional)
 }  // namespace
 
 void NormaliseCrossCheckInputs(CrossCheckInputs& inputs) {
-  for (std::int32_t& watts : inputs.evseWatts) watts = std::clamp(watts, 0, kRatingLimit);
-  inputs.heatPumpVa = std::clamp(inputs.heatPumpVa, 0, kRatingLimit);
+  for (int i = 0; i < CrossCheckInputs::kChargers; ++i) {
+    inputs.evseWatts[i] = std::clamp(std::int32_t{inputs.evseWatts[i]}, 0, kRatingLimit);
+  }
+  inputs.heatPumpVa = std::clamp(std::int32_t{inputs.heatPumpVa}, 0, kRatingLimit);
   inputs.supplementaryHeatWithCompressor = inputs.supplementaryHeatWithCompressor == 1 ? 1 : 0;
 }
 

@@ -23,7 +23,6 @@ class TinyTerminal {
   struct Shown {
     char32_t ch = U' ';
     Style style;
-    friend bool operator==(const Shown&, const Shown&) = default;
   };
 
   void Feed(const std::string& bytes) {
