@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/address_config_text.h"
+#include "records/address_config_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ohmara;

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/address_config_file.h"
 #include "app/clear_address_record.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
@@ -15,6 +14,7 @@
 #include "kit/core/keys.h"
 #include "kit/core/kit.h"
 #include "kit/forms/forms.h"
+#include "records/address_config_file.h"
 
 namespace ohmara {
 namespace {

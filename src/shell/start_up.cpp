@@ -1,6 +1,5 @@
 #include "shell/start_up.h"
 
-#include "app/address_config_file.h"
 #include "app/desktop.h"
 #include "app/run_state.h"
 #include "app/screen_attributes.h"
@@ -8,6 +7,7 @@
 #include "base/fatal.h"
 #include "base/file_replace.h"
 #include "kit/core/kit.h"
+#include "records/address_config_file.h"
 #include "resources/support_file_check.h"
 #include "resources/support_folder.h"
 #include "shell/support_files.h"

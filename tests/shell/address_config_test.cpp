@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/address_config_file.h"
-#include "app/address_config_text.h"
 #include "app/clear_address_record.h"
 #include "base/fixed_text.h"
+#include "records/address_config_file.h"
+#include "records/address_config_text.h"
 #include "records/calculation_screen.h"
 
 namespace ohmara {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/address_config_text.h"
 #include "app/run_state.h"
 #include "kit/core/keys.h"
 #include "kit/core/kit.h"
+#include "records/address_config_text.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/address_config_text.h"
+#include "records/address_config_text.h"
 
 #include <algorithm>
 #include <cstring>

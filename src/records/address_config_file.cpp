@@ -1,9 +1,9 @@
-#include "app/address_config_file.h"
+#include "records/address_config_file.h"
 
 #include <fstream>
 
-#include "app/address_config_text.h"
 #include "base/file_replace.h"
+#include "records/address_config_text.h"
 
 namespace ohmara {
 
