@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/core/keys.h"
 #include "kit/terminal/input_decoder.h"
 #include "kit/terminal/size_message.h"
 
@@ -66,7 +67,7 @@ TEST(TerminalInput, ControlKeysTheTerminalAnswersItself) {
       {"Escape, Ctrl+L", {Char(27), Char(12)}, TerminalRequest::None, {27, 12}},
       {"Escape, Escape", {Char(27), Char(27)}, TerminalRequest::None, {27, 27}},
       {"Escape, resize", {Char(27), Code(KEY_RESIZE)}, TerminalRequest::Resize, {27, -1}},
-      {"Alt+X", {Char(27), Char('x')}, TerminalRequest::None, {ExtendedKey(45)}},
+      {"Alt+X", {Char(27), Char('x')}, TerminalRequest::None, {keys::AltLetter('X')}},
       {"an unknown sequence",
        {Char(27), Char('['), Char('9'), Char('~')},
        TerminalRequest::None,

@@ -17,6 +17,7 @@
 #include "app/run_state.h"
 #include "base/fixed_text.h"
 #include "content/content_ids.h"
+#include "kit/core/keys.h"
 #include "reports/calculate_demand.h"
 #include "reports/circuit_directory_report.h"
 #include "reports/code_crosscheck.h"
@@ -265,7 +266,14 @@ TEST_F(JobFileTest, StartedWithAJobItAsksToSaveChangesOnLeaving) {
   }
   // Title, the demand worksheet (which changes a value), Escape, Yes, Save, a key for the
   // notice and one for the closing screen.
-  backend.Key('x').Key(ExtendedKey(32)).Key('d').Key(27).Key('y').Key('s').Key(' ').Key(' ');
+  backend.Key('x')
+      .Key(keys::AltLetter('D'))
+      .Key('d')
+      .Key(keys::kEscape)
+      .Key('y')
+      .Key('s')
+      .Key(' ')
+      .Key(' ');
   EXPECT_EQ(RunProgram("house.json", commands), ProgramEnd::Thanks);
   EXPECT_TRUE(EverShown(" F1 = Help  house.json"));
   EXPECT_TRUE(EverShown("Save the changes to the job first?"));
