@@ -13,9 +13,7 @@ resources=$(realpath "${3:?$usage}")
 source "$(dirname "$0")/tmux_driver.sh"
 e2e_start_server
 
-run="$e2e_dir/run"
-mkdir -p "$run"
-for f in HOMEVOLT.API HOMEVOLT.HLP; do ln -s "$resources/$f" "$run/$f"; done
+run=$(e2e_run_folder "$resources")
 e2e_run demand env -C "$run" OHMARA_PRINTER="file:$run/printer.txt" "$ohmara"
 
 tab() { e2e_keys demand Tab; }

@@ -12,9 +12,7 @@ resources=$(realpath "${3:?$usage}")
 source "$(dirname "$0")/tmux_driver.sh"
 e2e_start_server
 
-run="$e2e_dir/run"
-mkdir -p "$run"
-for f in HOMEVOLT.API HOMEVOLT.HLP; do ln -s "$resources/$f" "$run/$f"; done
+run=$(e2e_run_folder "$resources")
 
 tab() { e2e_keys "$1" Tab; }
 type_text() { e2e_keys "$1" -l "$2"; }

@@ -77,6 +77,15 @@ e2e_fail() {
   e2e_failures=$((e2e_failures + 1))
 }
 
+# e2e_run_folder RESOURCES: makes the run folder $e2e_dir/run with the two support files of
+# RESOURCES linked into it, and prints its path.
+e2e_run_folder() {
+  local run="$e2e_dir/run" f
+  mkdir -p "$run"
+  for f in HOMEVOLT.API HOMEVOLT.HLP; do ln -s "$1/$f" "$run/$f"; done
+  echo "$run"
+}
+
 # e2e_row_has NAME ROW TEXT: waits up to 10 s for row ROW to hold TEXT.
 e2e_row_has() {
   local name=$1 row=$2 text=$3 i
